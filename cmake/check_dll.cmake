@@ -1,0 +1,30 @@
+# Checks that DLL exports exactly EXPORTS, needs only Windows' own DLLs, has a version and is small.
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND ${OBJDUMP} -p ${DLL} OUTPUT_VARIABLE dump COMMAND_ERROR_IS_FATAL ANY)
+
+string(REGEX MATCH "Name Pointer\\] Table\n(\t[^\n]*\n)*" exported "${dump}")
+string(REGEX REPLACE "Name Pointer\\] Table|\t\\[ *[0-9]+\\] " "" exported "${exported}")
+string(REGEX MATCHALL "[^\n]+" exported "${exported}")
+list(SORT exported)
+list(SORT EXPORTS)
+if(NOT exported STREQUAL EXPORTS)
+  message(SEND_ERROR "${DLL} exports '${exported}' in place of '${EXPORTS}'")
+endif()
+
+string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${dump}")
+foreach(import ${imports})
+  string(TOLOWER "${import}" import)
+  if(NOT import MATCHES ": (kernel32|user32|gdi32|comctl32|comdlg32|msvcrt)\\.dll$")
+    message(SEND_ERROR "${DLL} needs a library that Windows does not bring: ${import}")
+  endif()
+endforeach()
+
+file(STRINGS ${DLL} version ENCODING UTF-16LE REGEX "VS_VERSION_INFO")
+if(NOT version)
+  message(SEND_ERROR "${DLL} has no version resource")
+endif()
+
+file(SIZE ${DLL} size)
+if(size GREATER_EQUAL 1048576)
+  message(SEND_ERROR "${DLL} has ${size} bytes, 1 MiB or more")
+endif()

@@ -1,0 +1,72 @@
+// A Mazatrol program as text. A block is a run of program lines, each ended by "\n"; a line is 131
+// characters of fixed columns, followed by the four-digit line code that names its type.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/text.h"
+
+namespace qvr {
+
+using BlockText = std::string;
+
+inline constexpr size_t kDisplayWidth = 131;
+inline constexpr size_t kLineCodeWidth = 4;
+inline constexpr size_t kLineWidth = kDisplayWidth + kLineCodeWidth;
+
+// The line code of header lines, which carry the column titles, and of separator lines.
+inline constexpr std::string_view kHeaderCode = "0000";
+
+// What a field holds that does not apply to its line. A blank field applies, and has no value yet.
+inline constexpr std::string_view kStar = "*";
+
+// Where a field lies in a line, counted from 0.
+struct Column {
+  size_t start = 0;
+  size_t width = 0;
+
+  constexpr size_t end() const { return start + width; }
+  constexpr Column Shifted(size_t distance) const { return {start + distance, width}; }
+  constexpr bool operator==(const Column&) const = default;
+};
+
+constexpr std::string_view Mid(std::string_view line, Column column) {
+  return Mid(line, column.start, column.width);
+}
+
+constexpr std::string_view ReadField(std::string_view line, Column column) {
+  return Trim(Mid(line, column));
+}
+
+// Replaces the column by the value, left-aligned, cut or padded to the column's width.
+void WriteField(std::string& line, Column column, std::string_view value);
+
+struct PlacedText {
+  size_t column;
+  std::string_view text;
+};
+
+// The 131 display characters of a line that is blank but for these texts.
+std::string ComposeLine(std::span<const PlacedText> texts);
+std::string ComposeLine(std::initializer_list<PlacedText> texts);
+
+// The display characters of the line that opens and closes a block.
+std::string SeparatorLine();
+
+constexpr std::string_view DisplayOf(std::string_view line) { return Left(line, kDisplayWidth); }
+constexpr std::string_view LineCodeOf(std::string_view line) { return Right(line, kLineCodeWidth); }
+
+// A line code holds its type in hexadecimal, low byte first: "B802" is 0x2B8.
+int LineTypeOf(std::string_view line_code);
+
+// The low byte of the type alone: 0xB8 for "B802".
+int UnitTypeOf(std::string_view line_code);
+
+// The lines of a block without their "\n" or "\r\n". Text after the last "\n" is no line.
+std::vector<std::string_view> SplitBlock(std::string_view block);
+
+}  // namespace qvr

@@ -1,0 +1,40 @@
+// Texts in the user's language: from the language library where it has them, else built in.
+#pragma once
+
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/configuration.h"
+#include "core/loader.h"
+
+namespace qvr {
+
+struct DefaultText {
+  int slot;
+  std::string_view text;
+};
+
+// Consecutive slots of a table, and the string id of the first.
+struct TextRange {
+  int first_slot;
+  int last_slot;
+  int first_id;
+};
+
+// A slot keeps the first text it is given, so fill a table from the language library first, then
+// from a control's own defaults, then from the defaults that it shares with others.
+class TextTable {
+ public:
+  void LoadLanguageTexts(Loader& loader, const CommonSettings& settings, TextRange range);
+  void AddDefaults(std::span<const DefaultText> defaults);
+
+  // Empty for a slot without a text.
+  std::string_view operator[](int slot) const;
+
+ private:
+  std::map<int, std::string> texts_;
+};
+
+}  // namespace qvr

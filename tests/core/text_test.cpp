@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "core/decimal.h"
+#include "core/program_line.h"
+
+namespace qvr {
+namespace {
+
+TEST(Decimal, ScalesExactlyAndCutsTowardZero) {
+  const struct {
+    const char* text;
+    int decimals;
+    std::optional<int32_t> scaled;
+  } kCases[] = {
+      {"1.005", 3, 1005},
+      {"12.3456", 3, 12345},
+      {"-2.5", 0, -2},
+      {"-.5", 3, -500},
+      {" +14.", 1, 140},
+      {"12.5abc", 3, 12500},
+      {"1,5", 3, 1000},
+      {"*", 3, 0},
+      {"", 3, 0},
+      {"0x10", 0, 0},
+      {"1.5e2", 3, 150000},
+      {"15E-1", 1, 15},
+      {"7e", 0, 7},
+      {"7e-", 0, 7},
+      {"0e99999999", 0, 0},
+      {"1e-99999999", 0, 0},
+      {"2147483.647", 3, 2147483647},
+      {"-2147483.648", 3, -2147483648},
+      {"2147483.648", 3, std::nullopt},
+      {"1e99999999", 0, std::nullopt},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(ScaleDecimal(c.text, c.decimals), c.scaled) << c.text;
+}
+
+TEST(Text, SubstitutesNothingButPercentS) {
+  EXPECT_EQ(Substitute("%s-Koordinate %s. Pkt", {"X", "%s"}), "X-Koordinate %s. Pkt");
+  EXPECT_EQ(Substitute("%n%d 100% %s%s", {"a"}), "%n%d 100% a");
+}
+
+TEST(Text, UpperCasesUmlauts) { EXPECT_EQ(ToUpper("größe÷1"), "GRÖßE÷1"); }
+
+TEST(Block, HasOnlyLinesThatAreEnded) {
+  EXPECT_EQ(SplitBlock("a\r\n\nb\nrest"), (std::vector<std::string_view>{"a", "", "b"}));
+  EXPECT_TRUE(SplitBlock("rest").empty());
+}
+
+TEST(LineCode, HoldsTheLowByteFirst) {
+  EXPECT_EQ(LineTypeOf("B802"), 0x2B8);
+  EXPECT_EQ(LineTypeOf("0100"), 0x01);
+  EXPECT_EQ(LineTypeOf("*"), 0);
+  EXPECT_EQ(UnitTypeOf("B802"), 0xB8);
+}
+
+TEST(Field, StaysInsideItsColumn) {
+  std::string line = "aaabbbccc";
+  WriteField(line, {3, 3}, "12345");
+  WriteField(line, {0, 3}, "1");
+  EXPECT_EQ(line, "1  123ccc");
+  EXPECT_EQ(ReadField(line, {1, 5}), "123");
+  EXPECT_EQ(ReadField(line, {20, 5}), "");
+}
+
+}  // namespace
+}  // namespace qvr
