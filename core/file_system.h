@@ -1,10 +1,12 @@
 // Files as portable code sees them. Paths are Windows paths.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/error.h"
 
@@ -18,6 +20,13 @@ class OutputFile {
   [[nodiscard]] virtual Error Flush() = 0;
 };
 
+struct FolderEntry {
+  std::string name;
+  bool is_folder = false;
+
+  bool operator==(const FolderEntry&) const = default;
+};
+
 class FileSystem {
  public:
   // Far beyond any file of ours, and no burden to the host's memory.
@@ -27,6 +36,12 @@ class FileSystem {
 
   virtual bool IsFile(const std::string& path) = 0;
   virtual bool IsFolder(const std::string& path) = 0;
+
+  // What a folder holds, without "." and "..". Links to folders are left out: they may form a ring.
+  virtual std::vector<FolderEntry> List(const std::string& folder) = 0;
+
+  // A number that changes when the file is written; empty when the file is missing.
+  virtual std::optional<uint64_t> WriteTime(const std::string& path) = 0;
 
   // The whole file; empty when it is missing, unreadable or larger than kMaxFileSize.
   virtual std::optional<std::string> Read(const std::string& path) = 0;

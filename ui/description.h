@@ -31,6 +31,7 @@ enum class Kind {
   kEdit,
   kComboBox,
   kListBox,
+  kListView,  // in list style: it fills one column after another
   kButton,
   kRadioButton,  // radio buttons that follow one another form a group
   kCheckBox,
@@ -43,6 +44,7 @@ enum Style : unsigned {
   kHidden = 1 << 1,
   kReadOnly = 1 << 2,  // an edit or a combo box that takes no typing
   kSorted = 1 << 3,    // a combo box or a list box
+  kDefault = 1 << 4,   // the button that Enter presses in a dialog without OK
 };
 
 constexpr Style operator|(Style a, Style b) { return Style(unsigned{a} | unsigned{b}); }
@@ -54,6 +56,7 @@ struct Control {
   std::string text;
   Style style = kPlain;
   size_t max_length = 0;  // of typed text; 0 for no limit
+  int bitmap = 0;         // a resource of this module, which a button shows in place of its text
 };
 
 enum class Font {

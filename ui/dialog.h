@@ -66,6 +66,9 @@ class Dialog {
   // The user has picked an item of a combo box or a list, maybe the one that was selected before.
   virtual void OnChoice(Window&, ControlId) {}
 
+  // The user has double-clicked the selected item of a list.
+  virtual void OnDoubleClick(Window&, ControlId) {}
+
   // A button, radio button or check box other than OK and Cancel.
   virtual void OnClick(Window&, ControlId) {}
 
@@ -73,6 +76,15 @@ class Dialog {
 
   // Sees each key before any control does, and returns the key to act on, or Key::kNone.
   virtual Key FilterKey(Key key) const { return key; }
+};
+
+struct FileQuestion {
+  enum Purpose { kOpen, kSave };
+
+  Purpose purpose;
+  std::string filter;  // pairs of a description and a pattern: "Texte (*.txt)|*.txt|"
+  std::string folder;
+  std::string proposed_name;
 };
 
 // Everything here is modal: it returns when the user has closed what it showed.
@@ -84,6 +96,9 @@ class Desktop {
   virtual Outcome Run(Dialog& dialog) = 0;
 
   virtual void ShowMessage(std::string_view text) = 0;
+
+  // The full path that the user has named, whether or not there is such a file; empty on Cancel.
+  virtual std::optional<std::string> AskForFile(const FileQuestion& question) = 0;
 };
 
 }  // namespace qvr::ui

@@ -1,5 +1,9 @@
 #include "win32/controls.h"
 
+#include <commctrl.h>
+
+#include <algorithm>
+
 #include "core/text.h"
 
 namespace qvr::win32 {
@@ -35,6 +39,38 @@ Kind KindOfButton(HWND button) {
   }
 }
 
+std::vector<std::string> ItemsOfListView(HWND list) {
+  std::vector<std::string> items(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+  for (size_t i = 0; i < items.size(); ++i) {
+    char text[1024] = "";  // four times what a list view shows of an item
+    LVITEMA item = {.pszText = text, .cchTextMax = sizeof text};
+    SendMessageA(list, LVM_GETITEMTEXTA, i, reinterpret_cast<LPARAM>(&item));
+    items[i] = item.pszText;
+  }
+  return items;
+}
+
+void SetItemsOfListView(HWND list, const std::vector<std::string>& items) {
+  SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
+  LRESULT widest = 0;
+  LVITEMA item = {.mask = LVIF_TEXT};
+  for (const std::string& text : items) {
+    item.pszText = const_cast<char*>(text.c_str());
+    SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    widest = std::max(
+        widest, SendMessageA(list, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(item.pszText)));
+    ++item.iItem;
+  }
+  constexpr int kMargins = 16;  // pixels
+  SendMessageA(list, LVM_SETCOLUMNWIDTH, 0, widest + kMargins);
+}
+
+void SelectInListView(HWND list, std::optional<size_t> index) {
+  constexpr UINT kChosen = LVIS_SELECTED | LVIS_FOCUSED;
+  LVITEMA item = {.state = index ? kChosen : 0, .stateMask = kChosen};
+  SendMessageA(list, LVM_SETITEMSTATE, index.value_or(-1), reinterpret_cast<LPARAM>(&item));
+}
+
 }  // namespace
 
 Kind KindOf(HWND control) {
@@ -43,6 +79,7 @@ Kind KindOf(HWND control) {
   if (EqualsIgnoringCase(name, "Edit")) return Kind::kEdit;
   if (EqualsIgnoringCase(name, "ComboBox")) return Kind::kComboBox;
   if (EqualsIgnoringCase(name, "ListBox")) return Kind::kListBox;
+  if (EqualsIgnoringCase(name, WC_LISTVIEWA)) return Kind::kListView;
   if (EqualsIgnoringCase(name, "Button")) return KindOfButton(control);
   return Kind::kLabel;
 }
@@ -54,6 +91,7 @@ std::string TextOf(HWND window) {
 }
 
 std::vector<std::string> ItemsOf(HWND list) {
+  if (KindOf(list) == Kind::kListView) return ItemsOfListView(list);
   const ListMessages& messages = MessagesOf(list);
   std::vector<std::string> items(SendMessageA(list, messages.count, 0, 0));
   for (size_t i = 0; i < items.size(); ++i) {
@@ -65,6 +103,7 @@ std::vector<std::string> ItemsOf(HWND list) {
 }
 
 void SetItems(HWND list, const std::vector<std::string>& items) {
+  if (KindOf(list) == Kind::kListView) return SetItemsOfListView(list, items);
   const ListMessages& messages = MessagesOf(list);
   // A list box would redraw for each item. It also stays scrolled to where the user was working.
   const bool is_shown_list_box = KindOf(list) == Kind::kListBox && IsWindowVisible(list);
@@ -84,12 +123,15 @@ void SetItems(HWND list, const std::vector<std::string>& items) {
 }
 
 std::optional<size_t> SelectionOf(HWND list) {
-  const LRESULT index = SendMessageA(list, MessagesOf(list).selection, 0, 0);
+  const LRESULT index = KindOf(list) == Kind::kListView
+                            ? SendMessageA(list, LVM_GETNEXTITEM, -1, LVNI_SELECTED)
+                            : SendMessageA(list, MessagesOf(list).selection, 0, 0);
   if (index < 0) return std::nullopt;
   return index;
 }
 
 void SetSelection(HWND list, std::optional<size_t> index) {
+  if (KindOf(list) == Kind::kListView) return SelectInListView(list, index);
   SendMessageA(list, MessagesOf(list).select, index.value_or(-1), 0);
 }
 

@@ -1,9 +1,13 @@
 #include "win32/desktop.h"
 
 #include <windows.h>
+// After windows.h, which they need.
+#include <commctrl.h>
+#include <commdlg.h>
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -48,6 +52,7 @@ class DialogWindow final : public ui::Window {
 
   ui::Outcome RunModal(HWND owner) {
     const std::vector<uint16_t> dialog_template = BuildDialogTemplate(description_);
+    InitCommonControls();  // registers the list view's window class
     HHOOK hook = SetWindowsHookExA(WH_MSGFILTER, FilterMessage, nullptr, GetCurrentThreadId());
     const INT_PTR result =
         DialogBoxIndirectParamA(reinterpret_cast<HINSTANCE>(&__ImageBase),
@@ -148,6 +153,9 @@ class DialogWindow final : public ui::Window {
       case WM_COMMAND:
         OnCommand(LOWORD(w), HIWORD(w));
         return TRUE;
+      case WM_NOTIFY:
+        OnNotify(*reinterpret_cast<const NMHDR*>(l));
+        return FALSE;
       case WM_CTLCOLORSTATIC:
         return ColourReadOnlyComboBox(w, reinterpret_cast<HWND>(l));
       case kRunDeferredActions:
@@ -161,6 +169,7 @@ class DialogWindow final : public ui::Window {
   void Open() {
     open_dialogs_.push_back(window_);
     for (const ui::Control& control : description_.controls) {
+      if (control.bitmap != 0) ShowBitmap(Find(control.id), control.bitmap);
       if (control.kind != Kind::kEdit && control.kind != Kind::kComboBox) continue;
       HWND edit = EditOf(Find(control.id));
       if (control.max_length != 0) SendMessageA(edit, EM_SETLIMITTEXT, control.max_length, 0);
@@ -168,6 +177,24 @@ class DialogWindow final : public ui::Window {
     }
     Centre(window_);
     dialog_.OnOpen(*this);
+  }
+
+  // Without the resource, the button keeps its text.
+  void ShowBitmap(HWND button, int resource) {
+    HANDLE bitmap = LoadImageA(reinterpret_cast<HINSTANCE>(&__ImageBase),
+                               MAKEINTRESOURCEA(resource), IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS);
+    if (!bitmap) return;
+    bitmaps_.emplace_back(bitmap, DeleteObject);
+    SetWindowLongA(button, GWL_STYLE, GetWindowLongA(button, GWL_STYLE) | BS_BITMAP);
+    SendMessageA(button, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
+  }
+
+  // A click beside the items of a list view clears its selection.
+  void OnNotify(const NMHDR& notice) {
+    const auto id = static_cast<ControlId>(notice.idFrom);
+    if (KindOf(notice.hwndFrom) != Kind::kListView) return;
+    if (notice.code == NM_CLICK && Selection(id)) dialog_.OnChoice(*this, id);
+    if (notice.code == NM_DBLCLK && Selection(id)) dialog_.OnDoubleClick(*this, id);
   }
 
   void OnCommand(ControlId id, int notification) {
@@ -190,6 +217,7 @@ class DialogWindow final : public ui::Window {
         break;
       case Kind::kListBox:
         if (notification == LBN_SELCHANGE && Selection(id)) dialog_.OnChoice(*this, id);
+        if (notification == LBN_DBLCLK && Selection(id)) dialog_.OnDoubleClick(*this, id);
         break;
       default:
         if (notification == BN_CLICKED) dialog_.OnClick(*this, id);
@@ -215,6 +243,7 @@ class DialogWindow final : public ui::Window {
   HWND window_ = nullptr;
   bool closed_ = false;
   std::vector<std::function<void()>> deferred_;
+  std::vector<std::unique_ptr<void, decltype(&DeleteObject)>> bitmaps_;
   std::exception_ptr failure_;
 };
 
@@ -227,6 +256,25 @@ ui::Outcome WindowsDesktop::Run(ui::Dialog& dialog) {
 void WindowsDesktop::ShowMessage(std::string_view text) {
   MessageBoxA(static_cast<HWND>(Owner()), std::string(text).c_str(), "QVR",
               MB_OK | MB_ICONEXCLAMATION);
+}
+
+std::optional<std::string> WindowsDesktop::AskForFile(const ui::FileQuestion& question) {
+  // Windows reads pairs of texts up to an empty one, however the filter itself ends.
+  std::string filter = question.filter + "||";
+  std::replace(filter.begin(), filter.end(), '|', '\0');
+  char path[MAX_PATH] = "";
+  question.proposed_name.copy(path, sizeof path - 1);
+
+  OPENFILENAMEA dialog = {.lStructSize = sizeof dialog,
+                          .hwndOwner = static_cast<HWND>(Owner()),
+                          .lpstrFilter = filter.c_str(),
+                          .lpstrFile = path,
+                          .nMaxFile = sizeof path,
+                          .lpstrInitialDir = question.folder.c_str(),
+                          .Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR};
+  const bool saves = question.purpose == ui::FileQuestion::kSave;
+  if (!(saves ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog))) return std::nullopt;
+  return path;
 }
 
 void* WindowsDesktop::Owner() const {

@@ -9,6 +9,7 @@ class WindowsDesktop final : public ui::Desktop {
  public:
   ui::Outcome Run(ui::Dialog& dialog) override;
   void ShowMessage(std::string_view text) override;
+  std::optional<std::string> AskForFile(const ui::FileQuestion& question) override;
 
  private:
   // The window that the next dialog is to disable and cover.

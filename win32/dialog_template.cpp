@@ -1,6 +1,8 @@
 #include "win32/dialog_template.h"
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
 
 namespace qvr::win32 {
 namespace {
@@ -55,9 +57,12 @@ WindowKind WindowKindOf(const ui::Control& control) {
     case Kind::kListBox:
       return {"ListBox", WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
                              when(ui::kSorted, LBS_SORT)};
+    case Kind::kListView:
+      return {WC_LISTVIEWA, WS_TABSTOP | WS_BORDER | LVS_LIST | LVS_SINGLESEL | LVS_SHOWSELALWAYS};
     case Kind::kButton:
-      return {"Button", static_cast<DWORD>(WS_TABSTOP | (control.id == ui::kOk ? BS_DEFPUSHBUTTON
-                                                                               : BS_PUSHBUTTON))};
+      return {"Button",
+              WS_TABSTOP | (control.id == ui::kOk ? DWORD{BS_DEFPUSHBUTTON}
+                                                  : when(ui::kDefault, BS_DEFPUSHBUTTON))};
     case Kind::kRadioButton:
       return {"Button", BS_AUTORADIOBUTTON};
     case Kind::kCheckBox:

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "core/text.h"
+
 namespace qvr::win32 {
 namespace {
 
@@ -45,6 +47,29 @@ bool WindowsFileSystem::IsFile(const std::string& path) {
 bool WindowsFileSystem::IsFolder(const std::string& path) {
   const DWORD attributes = GetFileAttributesA(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::vector<FolderEntry> WindowsFileSystem::List(const std::string& folder) {
+  const std::string pattern = folder + (folder.ends_with('\\') ? "*" : "\\*");
+  WIN32_FIND_DATAA found;
+  HANDLE handle = FindFirstFileA(pattern.c_str(), &found);
+  if (handle == INVALID_HANDLE_VALUE) return {};
+  const std::unique_ptr<void, decltype(&FindClose)> search(handle, FindClose);
+
+  std::vector<FolderEntry> entries;
+  do {
+    const bool is_folder = found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
+    const bool is_link = found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT;
+    if (is_folder && (is_link || IsOneOf(found.cFileName, {".", ".."}))) continue;
+    entries.push_back({found.cFileName, is_folder});
+  } while (FindNextFileA(search.get(), &found));
+  return entries;
+}
+
+std::optional<uint64_t> WindowsFileSystem::WriteTime(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA file;
+  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &file)) return std::nullopt;
+  return uint64_t{file.ftLastWriteTime.dwHighDateTime} << 32 | file.ftLastWriteTime.dwLowDateTime;
 }
 
 std::optional<std::string> WindowsFileSystem::Read(const std::string& path) {

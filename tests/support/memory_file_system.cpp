@@ -42,6 +42,7 @@ MemoryFileSystem::MemoryFileSystem() { PutFolder(WorkFilePath("")); }
 void MemoryFileSystem::Put(const std::string& path, std::string_view bytes) {
   PutFolder(FolderOf(path));
   files_[path] = bytes;
+  ++write_times_[path];
 }
 
 void MemoryFileSystem::PutFolder(const std::string& path) {
@@ -54,6 +55,27 @@ bool MemoryFileSystem::IsFile(const std::string& path) { return files_.contains(
 
 bool MemoryFileSystem::IsFolder(const std::string& path) {
   return folders_.contains(WithoutFinalSeparator(path));
+}
+
+std::vector<FolderEntry> MemoryFileSystem::List(const std::string& folder) {
+  std::map<std::string, bool, IgnoringCase> found;
+  const auto look_at = [&](const std::string& path, bool is_folder) {
+    const std::string parent = FolderOf(path);
+    if (EqualsIgnoringCase(parent, WithoutFinalSeparator(folder))) {
+      found[path.substr(parent.size() + 1)] = is_folder;
+    }
+  };
+  for (const auto& [path, bytes] : files_) look_at(path, false);
+  for (const std::string& path : folders_) look_at(path, true);
+
+  std::vector<FolderEntry> entries;
+  for (const auto& [name, is_folder] : found) entries.push_back({name, is_folder});
+  return entries;
+}
+
+std::optional<uint64_t> MemoryFileSystem::WriteTime(const std::string& path) {
+  if (!IsFile(path)) return std::nullopt;
+  return write_times_[path];
 }
 
 std::optional<std::string> MemoryFileSystem::Read(const std::string& path) {
@@ -83,6 +105,7 @@ Error MemoryFileSystem::CreateNew(const std::string& path, std::unique_ptr<Outpu
 Error MemoryFileSystem::Rename(const std::string& from, const std::string& to) {
   if (const Error error = Attempt(Operation::kRename); error != Error::kNone) return error;
   files_[to] = files_.extract(from).mapped();
+  ++write_times_[to];
   return Error::kNone;
 }
 

@@ -30,6 +30,8 @@ class MemoryFileSystem final : public FileSystem {
 
   bool IsFile(const std::string& path) override;
   bool IsFolder(const std::string& path) override;
+  std::vector<FolderEntry> List(const std::string& folder) override;
+  std::optional<uint64_t> WriteTime(const std::string& path) override;
   std::optional<std::string> Read(const std::string& path) override;
   Error Remove(const std::string& path) override;
   Error MakeFolder(const std::string& path) override;
@@ -46,6 +48,7 @@ class MemoryFileSystem final : public FileSystem {
 
   std::map<std::string, std::string, IgnoringCase> files_;
   std::set<std::string, IgnoringCase> folders_;
+  std::map<std::string, uint64_t, IgnoringCase> write_times_;
   std::set<Operation> broken_;
 };
 

@@ -136,6 +136,8 @@ class MemoryWindow final : public ui::Window {
     dialog_.OnChoice(*this, id);
   }
 
+  void DoubleClick(ControlId id) { dialog_.OnDoubleClick(*this, id); }
+
   void Paste(ControlId id, const std::string& text) {
     const size_t limit = description_.controls[IndexOf(id)].max_length;
     if (State(id).read_only) return;
@@ -151,7 +153,7 @@ class MemoryWindow final : public ui::Window {
     const Kind kind = State(focus).kind;
     if (key == Key::kTab) return FocusFrom(IndexOf(focus) + 1);
     if (key == Key::kEnter) {
-      const ControlId button = kind == Kind::kButton ? focus : ui::kOk;
+      const ControlId button = kind == Kind::kButton ? focus : DefaultButton();
       if (IsEnabled(button)) Click(button);
     } else if ((kind == Kind::kEdit || kind == Kind::kComboBox) && !CharacterOf(key).empty()) {
       Paste(focus, Text(focus) + CharacterOf(key));
@@ -168,6 +170,13 @@ class MemoryWindow final : public ui::Window {
 
   ControlState& State(ControlId id) { return screen_.controls[IndexOf(id)]; }
   const ControlState& State(ControlId id) const { return screen_.controls[IndexOf(id)]; }
+
+  ControlId DefaultButton() const {
+    for (const ui::Control& control : description_.controls) {
+      if (control.style & ui::kDefault) return control.id;
+    }
+    return ui::kOk;
+  }
 
   void FocusFrom(size_t start) {
     for (size_t i = 0; i < screen_.controls.size(); ++i) {
@@ -196,7 +205,8 @@ class MemoryWindow final : public ui::Window {
   std::optional<ui::Outcome> outcome_;
 };
 
-class MessageBox final : public ui::Dialog {
+// What stands behind a message box or a file dialog.
+class SystemDialog final : public ui::Dialog {
  public:
   ui::Description Describe() const override { return {}; }
 };
@@ -251,6 +261,17 @@ class MemorySeat final : public Seat, public ui::Desktop {
     Act([=](MemoryWindow& window) { window.Choose(id, index); });
   }
 
+  void DoubleClick(ControlId id) override {
+    Act([=](MemoryWindow& window) { window.DoubleClick(id); });
+  }
+
+  void NameFile(const std::string& name) override {
+    Act([=](MemoryWindow& window) {
+      window.screen().file_dialog->name = name;
+      window.Close(ui::Outcome::kOk);
+    });
+  }
+
   void Paste(ControlId id, const std::string& text) override {
     Act([=](MemoryWindow& window) { window.Paste(id, text); });
   }
@@ -269,10 +290,20 @@ class MemorySeat final : public Seat, public ui::Desktop {
   }
 
   void ShowMessage(std::string_view text) override {
-    MessageBox box;
+    SystemDialog box;
     MemoryWindow window(box);
     window.screen().message = text;
     RunModal(window);
+  }
+
+  std::optional<std::string> AskForFile(const ui::FileQuestion& question) override {
+    SystemDialog dialog;
+    MemoryWindow window(dialog);
+    window.screen().file_dialog = {question.proposed_name,
+                                   question.filter.substr(0, question.filter.find('|'))};
+    if (RunModal(window) != ui::Outcome::kOk) return std::nullopt;
+    const std::string& name = window.screen().file_dialog->name;
+    return Mid(name, 1, 1) == ":" ? name : question.folder + name;
   }
 
  private:

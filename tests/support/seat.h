@@ -21,13 +21,19 @@ struct ControlState {
   std::optional<size_t> selection;
 };
 
-// The topmost dialog or message box.
+struct FileDialogState {
+  std::string name;
+  std::string file_type;  // the filter's first description
+};
+
+// The topmost dialog, file dialog or message box.
 struct Screen {
   int dialog_id = 0;
   std::string title;
   std::vector<ControlState> controls;  // in tab order
   ui::ControlId focus = ui::kNoControl;
   std::optional<std::string> message;  // set for a message box
+  std::optional<FileDialogState> file_dialog;
 };
 
 // The program under test has a thread of its own, as its dialogs are modal. Each call here returns
@@ -46,6 +52,10 @@ class Seat {
   virtual void Focus(ui::ControlId id) = 0;
   virtual void Click(ui::ControlId id) = 0;
   virtual void Choose(ui::ControlId id, size_t index) = 0;
+  // The second click on the item that is selected.
+  virtual void DoubleClick(ui::ControlId id) = 0;
+  // Types a name into the file dialog and confirms it.
+  virtual void NameFile(const std::string& name) = 0;
   // Replaces a control's text as pasting does: within its limit, and past the key filter.
   virtual void Paste(ui::ControlId id, const std::string& text) = 0;
   virtual void Press(ui::Key key) = 0;

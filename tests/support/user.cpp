@@ -103,6 +103,12 @@ void User::Choose(ControlId id, std::string_view item) {
   ChooseRow(id, found - items.begin());
 }
 
+void User::DoubleClickRow(ControlId id, size_t index) {
+  ChooseRow(id, index);
+  seat_->DoubleClick(id);
+  Look();
+}
+
 void User::Enter(ControlId id, const std::string& text) {
   Focus(id);
   if (Control(id).read_only) Fail(id, "takes no typing");
@@ -127,6 +133,17 @@ std::string User::ConfirmMessage() {
   if (!message) throw std::runtime_error("no message is shown, but the dialog " + Title());
   CloseWindow();
   return *message;
+}
+
+const FileDialogState& User::FileDialog() const {
+  if (!screen().file_dialog) throw std::runtime_error("no file dialog is open, but " + Title());
+  return *screen().file_dialog;
+}
+
+void User::NameFile(const std::string& name) {
+  FileDialog();
+  seat_->NameFile(name);
+  Look();
 }
 
 void User::RequireUsable(ControlId id) const {

@@ -50,6 +50,7 @@ class User {
 
   void ChooseRow(ui::ControlId id, size_t index);
   void Choose(ui::ControlId id, std::string_view item);
+  void DoubleClickRow(ui::ControlId id, size_t index);
 
   // Replaces the control's text, whatever keys the dialog refuses.
   void Enter(ui::ControlId id, const std::string& text);
@@ -60,6 +61,10 @@ class User {
 
   // Confirms the message box that is open, and returns its text.
   std::string ConfirmMessage();
+
+  // The file dialog that is open. CloseWindow cancels it.
+  const FileDialogState& FileDialog() const;
+  void NameFile(const std::string& name);
 
  private:
   void RequireUsable(ui::ControlId id) const;

@@ -1,6 +1,9 @@
 // Works real dialogs through window messages alone, so it serves for those of a DLL as well.
 
 #include <windows.h>
+// After windows.h, which they need.
+#include <commctrl.h>
+#include <dlgs.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +40,8 @@ HWND TopmostDialog() {
 
 HWND Find(ControlId id) { return GetDlgItem(TopmostDialog(), id); }
 
+HWND FileNameField() { return Find(cmb13) ? Find(cmb13) : Find(edt1); }
+
 ControlState StateOf(HWND control) {
   const LONG style = GetWindowLongA(control, GWL_STYLE);
   ControlState state = {.kind = win32::KindOf(control),
@@ -47,7 +52,8 @@ ControlState StateOf(HWND control) {
   if (state.kind == Kind::kEdit || state.kind == Kind::kComboBox) {
     state.read_only = GetWindowLongA(win32::EditOf(control), GWL_STYLE) & ES_READONLY;
   }
-  if (state.kind == Kind::kComboBox || state.kind == Kind::kListBox) {
+  if (state.kind == Kind::kComboBox || state.kind == Kind::kListBox ||
+      state.kind == Kind::kListView) {
     state.items = win32::ItemsOf(control);
     state.selection = win32::SelectionOf(control);
   }
@@ -61,6 +67,10 @@ std::optional<Screen> ReadScreen() {
   HWND dialog = TopmostDialog();
   if (!dialog) return std::nullopt;
   Screen screen = {static_cast<int>(GetWindowContextHelpId(dialog)), win32::TextOf(dialog)};
+  if (screen.dialog_id == 0 && FileNameField()) {
+    screen.file_dialog = {win32::TextOf(FileNameField()), win32::ItemsOf(Find(cmb1)).at(0)};
+    return screen;
+  }
   if (screen.dialog_id == 0) {
     screen.message = win32::TextOf(GetDlgItem(dialog, kMessageText));
     return screen;
@@ -77,7 +87,15 @@ void MoveFocus(ControlId id) {
   SendMessageA(TopmostDialog(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Find(id)), TRUE);
 }
 
-void Notify(HWND control, int notification) {
+// A list view has a message and codes of its own for what other controls tell by a command.
+void Notify(HWND control, int notification, UINT list_view_code) {
+  if (win32::KindOf(control) == Kind::kListView) {
+    NMITEMACTIVATE notice = {
+        {control, static_cast<UINT_PTR>(GetDlgCtrlID(control)), list_view_code}};
+    SendMessageA(GetParent(control), WM_NOTIFY, notice.hdr.idFrom,
+                 reinterpret_cast<LPARAM>(&notice));
+    return;
+  }
   SendMessageA(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), notification),
                reinterpret_cast<LPARAM>(control));
 }
@@ -114,7 +132,18 @@ class WindowsSeat final : public Seat {
     Act([=] {
       static_assert(CBN_SELCHANGE == LBN_SELCHANGE);
       win32::SetSelection(Find(id), index);
-      Notify(Find(id), CBN_SELCHANGE);
+      Notify(Find(id), CBN_SELCHANGE, NM_CLICK);
+    });
+  }
+
+  void DoubleClick(ControlId id) override {
+    Act([=] { Notify(Find(id), LBN_DBLCLK, NM_DBLCLK); });
+  }
+
+  void NameFile(const std::string& name) override {
+    Act([=] {
+      SetWindowTextA(FileNameField(), name.c_str());
+      PostMessageA(TopmostDialog(), WM_COMMAND, IDOK, 0);
     });
   }
 

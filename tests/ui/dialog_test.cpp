@@ -128,5 +128,72 @@ TEST_F(DialogTest, AnExceptionClosesTheDialogAndReachesItsCaller) {
   EXPECT_TRUE(user.ProgramHasReturned());
 }
 
+// Two lists, and a default button in place of OK.
+struct Lists final : ui::Dialog {
+  static constexpr ControlId kView = 20;
+
+  ui::Description Describe() const override {
+    return {8,
+            "",
+            {200, 100},
+            ui::Font::kFixedPitch,
+            {
+                {Kind::kListBox, kList, {0, 0, 90, 40}},
+                {Kind::kListView, kView, {100, 0, 90, 40}},
+                {Kind::kButton, kTell, {0, 50, 40, 12}, "", ui::kDefault},
+            }};
+  }
+
+  void OnOpen(ui::Window& window) override {
+    window.SetItems(kList, {"a", "b"});
+    window.SetItems(kView, {"z", "ü", "x"});
+  }
+
+  void OnChoice(ui::Window& window, ControlId id) override { events += *window.SelectedItem(id); }
+  void OnDoubleClick(ui::Window& window, ControlId id) override { window.SetItems(id, {"!"}); }
+  void OnClick(ui::Window& window, ControlId) override { window.Close(ui::Outcome::kOk); }
+
+  std::string events;
+};
+
+TEST(Lists, TellOfClicksAndDoubleClicks) {
+  Lists dialog;
+  User user;
+  user.Start([&] { user.desktop().Run(dialog); });
+  user.ChooseRow(Lists::kView, 2);
+  user.ChooseRow(Lists::kView, 1);
+  EXPECT_EQ(user.Control(Lists::kView).selection, 1u);
+  user.DoubleClickRow(Lists::kView, 0);
+  user.DoubleClickRow(kList, 1);
+  EXPECT_EQ(dialog.events, "xüzb");
+  for (const ControlId id : {ControlId{kList}, Lists::kView}) {
+    EXPECT_EQ(user.Items(id), Strings{"!"});
+    EXPECT_EQ(user.Control(id).selection, std::nullopt);
+  }
+  user.Press(Key::kEnter);
+  EXPECT_TRUE(user.ProgramHasReturned());
+}
+
+TEST(FileDialog, GivesTheFullPathOrNothing) {
+  std::optional<std::string> path;
+  User user;
+  const auto ask = [&](ui::FileQuestion::Purpose purpose, const char* filter) {
+    user.Start([&, purpose, filter] {
+      path = user.desktop().AskForFile({purpose, filter, "C:\\windows\\", "Erhöhung"});
+    });
+    EXPECT_EQ(user.FileDialog().name, "Erhöhung");
+    EXPECT_EQ(user.FileDialog().file_type, "Texte");
+  };
+  ask(ui::FileQuestion::kSave, "Texte|*.txt");
+  user.NameFile("T.Boh");
+  EXPECT_EQ(path, "C:\\windows\\T.Boh");
+  ask(ui::FileQuestion::kOpen, "Texte|*.txt||");
+  user.NameFile("C:\\nowhere\\a.txt");
+  EXPECT_EQ(path, "C:\\nowhere\\a.txt");
+  ask(ui::FileQuestion::kOpen, "Texte|*.txt|");
+  user.CloseWindow();
+  EXPECT_EQ(path, std::nullopt);
+}
+
 }  // namespace
 }  // namespace qvr::testing

@@ -65,6 +65,15 @@ TEST_F(Boundary, WeCallOtherLibrariesWithStringsOfOurOwn) {
   EXPECT_EQ(loader.Load("C:\\QVR\\missing.dll"), nullptr);
 }
 
+TEST_F(Boundary, AFolderListsItsFilesAndFolders) {
+  Put("C:\\QVR\\M\\a.iba", "");
+  Put("C:\\QVR\\M\\b\\c.iba", "");
+  EXPECT_EQ(files.List("C:\\QVR\\M\\"), (std::vector<FolderEntry>{{"a.iba", false}, {"b", true}}));
+  EXPECT_TRUE(files.List("C:\\QVR\\missing").empty());
+  EXPECT_TRUE(files.WriteTime("C:\\QVR\\M\\a.iba"));
+  EXPECT_FALSE(files.WriteTime("C:\\QVR\\M\\c.iba"));
+}
+
 TEST_F(Boundary, StringTablesArriveInTheAnsiCodePage) {
   InstallEnglish({{1401, "Größe"}, {1403, "Size"}});
   EXPECT_EQ(loader.ReadStrings("C:\\QVR\\Common\\QVR_English.dll", 1401, 3),
