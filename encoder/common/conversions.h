@@ -1,0 +1,54 @@
+// The ways from a field's text to its bytes that several controls share.
+#pragma once
+
+#include <vector>
+
+#include "encoder/common/layout.h"
+
+namespace qvr::encoder {
+
+// The number times `scale`, a power of ten, cut toward zero.
+Conversion Scaled(int scale);
+Conversion Whole();
+
+// A length in the configured unit: ten-thousandths of a millimetre, or 1/100000 inch.
+Conversion Length();
+
+// One byte per character, cut to the field's bytes.
+Conversion Characters();
+
+struct Code {
+  Word word;
+  int value;
+};
+
+// The code of the first word that equals the text; 0 for any other text.
+Conversion Codes(std::vector<Code> codes);
+
+// 1 for "1", else 0.
+Conversion Flag();
+
+// A tool's suffix letter as its number. I and O are not used, as they look like digits.
+Conversion SuffixNumber();
+
+// A thread designation such as "M 14.", "UN 1H-20" or "PT 1Q" as four bytes: kind, fraction, size.
+Conversion ParseThreadNominal();
+
+// A tool's name as its code. A tap has five codes from `first_tap.value` on, for the thread kinds
+// M, UN, PT, PF and PS; which one, the first two characters of its nominal size tell.
+enum class Nominal { kTrimmed, kUntrimmed };
+Conversion ToolCodes(std::vector<Code> tools, Code first_tap, Column nominal, Nominal reading);
+
+// A tool's approach point: a number, "?" to let the control choose, or "?" and the number it chose.
+Conversion ApproachPoint(Conversion number, Bit if_open, Bit if_chosen);
+
+// The feed on the way down, in one byte: "G00" for rapid, "G01", or a factor in tenths.
+Conversion ApproachFeed();
+
+// A reamer's way back, in four bytes: "G00" for rapid in the last, "G01", or a feed in three.
+Conversion ReamerReturn();
+
+// Converts what a function has left of a cell's text, such as the digits after a prefix.
+void ConvertRest(Cell& cell, std::string_view rest, const Conversion& conversion);
+
+}  // namespace qvr::encoder

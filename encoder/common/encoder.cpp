@@ -1,0 +1,154 @@
+#include "encoder/common/encoder.h"
+
+#include <algorithm>
+
+namespace qvr::encoder {
+namespace {
+
+struct Program {
+  std::string records;
+  std::string tool_list;
+  UnitContext unit;
+};
+
+bool Applies(const Field& field, const Line& line) {
+  const std::string_view tested = line.Text(field.given_by.value_or(field.column));
+  if (tested.empty() && field.absence != kNeverAbsent) return false;
+  if (tested == kStar && field.absence == kStarIsAbsent) return false;
+  return std::ranges::all_of(field.conditions, [&](const auto& c) { return c.HoldsFor(line); });
+}
+
+// Returns the reason if a field is refused.
+std::optional<std::string> FillRecord(const Layout& layout, Line& line) {
+  for (const Field& field : layout.fields) {
+    if (!Applies(field, line)) continue;
+    Cell cell = {line, line.Text(field.column), field.bytes};
+    field.conversion(cell);
+    if (!cell.refusal.empty()) {
+      return Join({field.title, " \"", line.Text(field.column), "\" ", cell.refusal});
+    }
+    line.record.Set(field.bit);
+    for (const Mark& mark : field.marks) {
+      if (line.Untrimmed({mark.column, 1}).starts_with(mark.character)) line.record.Set(mark.bit);
+    }
+  }
+  return std::nullopt;
+}
+
+const Layout* DispatchLine(const Encoder& encoder, const Line& line) {
+  const std::string_view code = LineCodeOf(line.text);
+  for (const auto& [line_code, layout, condition] : encoder.lines) {
+    if (line_code == code && (!condition || condition->HoldsFor(line))) return &layout;
+  }
+  return nullptr;
+}
+
+std::optional<Failure> EncodeLines(const Encoder& encoder, const Settings& settings,
+                                   std::string_view text, Program& program) {
+  size_t line_number = 0;
+  for (const std::string_view line_text : SplitBlock(text)) {
+    ++line_number;
+    Line line = {line_text,
+                 settings,
+                 {encoder.format.record_size, encoder.format.byte_order},
+                 program.unit,
+                 program.tool_list};
+    const Layout* layout = DispatchLine(encoder, line);
+    if (!layout) continue;
+
+    const std::string_view code = LineCodeOf(line_text);
+    if (code == encoder.head_code) {
+      program.records.clear();
+      program.tool_list.clear();
+    }
+    // A record begins with the two bytes of its line code; a layout may put a number in the second.
+    const int type = LineTypeOf(code);
+    line.record.Store(Byte(0), type);
+    line.record.Store(Byte(1), type >> 8);
+    if (const std::optional<std::string> reason = FillRecord(*layout, line)) {
+      return Failure{Error::kInvalidData,
+                     Join({"line ", std::to_string(line_number), ": ", *reason})};
+    }
+    program.records += line.record.bytes();
+  }
+  if (program.records.empty()) return Failure{Error::kInvalidData, "the text has no program line"};
+  return std::nullopt;
+}
+
+std::string ProgramHeader(const FileFormat& format, std::string_view name) {
+  constexpr Column kName = {80, 56};
+  std::string header(format.header_size, '\0');
+  header[32] = static_cast<char>(format.id);
+  header[44] = 1;
+  name.copy(&header[kName.start], kName.width);
+  header[136] = 1;
+  return header;
+}
+
+// The same in every program that has one.
+std::string SetupBlock() {
+  std::string block(250, '\0');
+  for (const size_t index : {21, 45}) block[index] = '\xC0';
+  for (const size_t index : {68, 94, 120, 146, 172, 198}) block[index] = '\x3F';
+  return block;
+}
+
+std::optional<Failure> AssembleProgramFile(const FileFormat& format, const Program& program,
+                                           std::string_view name, std::string& file) {
+  file = ProgramHeader(format, name);
+  for (const auto& [content, length_offset] : format.sections) {
+    const size_t start = file.size();
+    if (content == Section::kSetupBlock) file += SetupBlock();
+    if (content == Section::kRecords) file += program.records;
+    if (content == Section::kToolList) file += program.tool_list;
+    if (!length_offset) continue;
+
+    const size_t length = file.size() - start;
+    if (length > 0xFFFF) {
+      return Failure{Error::kFileTooLarge, "the program is too long for the control's file"};
+    }
+    file[*length_offset] = static_cast<char>(length);
+    file[*length_offset + 1] = static_cast<char>(length >> 8);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+LineEncoders operator+(LineEncoders first, LineEncoders second) {
+  std::ranges::move(second, std::back_inserter(first));
+  return first;
+}
+
+Settings LoadSettings(const Encoder& encoder, FileSystem& files, Loader& loader) {
+  if (!encoder.keyword_id_base) return {};
+  const CommonSettings common = ReadConfiguration(files);
+  return {.keywords = LoadKeywordTexts(loader, common, *encoder.keyword_id_base),
+          .length_unit_factor = EqualsIgnoringCase(Trim(common.spec), "MM") ? 1 : 10};
+}
+
+std::optional<Failure> EncodeProgram(const Encoder& encoder, const Settings& settings,
+                                     std::string_view text, std::string_view name,
+                                     std::string& file) {
+  Program program;
+  if (auto failure = EncodeLines(encoder, settings, text, program)) return failure;
+  return AssembleProgramFile(encoder.format, program, name, file);
+}
+
+std::optional<Failure> WriteProgramFile(const Encoder& encoder, const Settings& settings,
+                                        FileSystem& files, std::string_view text,
+                                        std::string_view name, std::string_view target) {
+  const std::string_view extension = encoder.format.extension;
+  if (target.size() < extension.size() || target.find('\0') != std::string_view::npos) {
+    return Failure{Error::kInvalidName, Join({"\"", target, "\" is no path for a program file"})};
+  }
+  std::string file;
+  if (auto failure = EncodeProgram(encoder, settings, text, name, file)) return failure;
+
+  const std::string path = Join({Left(target, target.size() - extension.size()), extension});
+  const Error error = files.Replace(path, file);
+  if (error != Error::kNone) return Failure{error, "cannot write " + path};
+  return std::nullopt;
+}
+
+}  // namespace qvr::encoder

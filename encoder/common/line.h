@@ -1,0 +1,83 @@
+// What conditions and conversions see of the line that is being encoded, and of the lines before.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "core/keywords.h"
+#include "core/program_line.h"
+#include "encoder/common/record.h"
+
+namespace qvr::encoder {
+
+// What an encoder takes from the configuration and the language library, if it reads them.
+struct Settings {
+  TextTable keywords;
+  int length_unit_factor = 1;  // 10 for inches, which are stored with one more decimal
+};
+
+// A fixed text, or a keyword in the user's language.
+class Word {
+ public:
+  Word(const char* text) : text_(text) {}
+  Word(Keyword keyword) : slot_(keyword) {}
+
+  std::string_view TextIn(const Settings& settings) const {
+    return slot_ == 0 ? text_ : settings.keywords[slot_];
+  }
+
+  bool operator==(const Word&) const = default;
+
+ private:
+  std::string_view text_;
+  int slot_ = 0;
+};
+
+// What a unit line leaves for the lines after it. Each member lasts until a line sets it again.
+struct UnitContext {
+  int type = 0;
+  int number = 0;
+  int position = 0;
+  int g94_mode = 0;  // 1 while feeds are per minute
+};
+
+struct Line {
+  std::string_view Text(Column column) const { return ReadField(text, column); }
+  std::string_view Untrimmed(Column column) const { return Mid(text, column); }
+
+  // Appends a record to the program's tool list: the low byte of each number.
+  void AppendToolListRecord(std::initializer_list<int> bytes) {
+    for (const int byte : bytes) tool_list += static_cast<char>(byte);
+  }
+
+  std::string_view text;
+  const Settings& settings;
+  ProgramRecord record;
+  UnitContext& unit;
+  std::string& tool_list;
+};
+
+// One field of a line on its way into the record.
+struct Cell {
+  bool Is(Word word) const { return text == word.TextIn(line.settings); }
+
+  // The number in `digits` times `scale`, a power of ten. Refuses one outside 32 bits.
+  int32_t Number(std::string_view digits, int scale = 1);
+
+  // Stores that number. A scaled one that does not fit is refused; a whole one keeps its low bytes.
+  void StoreNumber(std::string_view digits, int scale, Bytes place);
+  void StoreNumber(std::string_view digits, int scale) { StoreNumber(digits, scale, bytes); }
+
+  void Store(int32_t value) { line.record.Store(bytes, value); }
+
+  // Gives up the whole program: the control would read something else than the text says.
+  void Refuse(std::string_view reason) { refusal = reason; }
+
+  Line& line;
+  std::string_view text;  // trimmed
+  Bytes bytes;
+  std::string_view refusal;
+};
+
+}  // namespace qvr::encoder

@@ -1,0 +1,58 @@
+// A program line becomes one record of fixed size in the control's program file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace qvr::encoder {
+
+enum class ByteOrder { kLittleEndian, kBigEndian };
+
+// Where a value lies in a record.
+struct Bytes {
+  constexpr Bytes(size_t first_byte, size_t byte_count) : first(first_byte), count(byte_count) {}
+  constexpr size_t end() const { return first + count; }
+
+  size_t first;
+  size_t count;
+};
+
+constexpr Bytes Byte(size_t index) { return {index, 1}; }
+inline constexpr Bytes kNoBytes(0, 0);
+
+// A flag in a record. Most are presence bits, which tell the control that a field was given.
+struct Bit {
+  constexpr Bit(size_t byte_index, int bit_mask) : byte(byte_index), mask(bit_mask) {}
+
+  size_t byte;
+  int mask;
+};
+
+inline constexpr Bit kNoBit(0, 0);
+
+// Starts as all zeros. Bytes 4 and 5 are one 16-bit word of presence bits, which tables give in
+// little-endian order; in a big-endian record the two change places like those of any other word.
+class ProgramRecord {
+ public:
+  static constexpr size_t kMaxSize = 100;
+
+  ProgramRecord(size_t size, ByteOrder order) : size_(size), order_(order) {}
+
+  uint8_t operator[](size_t index) const { return static_cast<uint8_t>(bytes_.at(index)); }
+  std::string_view bytes() const { return {bytes_.data(), size_}; }
+
+  // Stores as many of the value's low bytes as there is room for.
+  void Store(Bytes place, int32_t value);
+  void Set(Bit bit);
+  void Clear(Bit bit);
+
+ private:
+  char& ByteOf(Bit bit);
+
+  std::array<char, kMaxSize> bytes_{};
+  size_t size_;
+  ByteOrder order_;
+};
+
+}  // namespace qvr::encoder
