@@ -94,6 +94,12 @@ constexpr DefaultText kGermanKeywords[] = {
 
 }  // namespace
 
+TextTable GermanKeywordTexts() {
+  TextTable texts;
+  texts.AddDefaults(kGermanKeywords);
+  return texts;
+}
+
 TextTable LoadKeywordTexts(Loader& loader, const CommonSettings& settings, int id_base) {
   TextTable texts;
   texts.LoadLanguageTexts(loader, settings, {1, kSpecialTool, id_base + 1});

@@ -111,6 +111,9 @@ enum Keyword {
 
 using keyword::Keyword;
 
+// The built-in words alone.
+TextTable GermanKeywordTexts();
+
 // A control's keyword table, whose slot n has the string id `id_base` + n.
 TextTable LoadKeywordTexts(Loader& loader, const CommonSettings& settings, int id_base);
 
