@@ -1,0 +1,10 @@
+#pragma once
+
+#include "blocks/common/library.h"
+
+namespace qvr::blocks {
+
+// Only its chooser follows the user's language; the templates are German.
+BlockLibrary ZevoroDLibrary();
+
+}  // namespace qvr::blocks
