@@ -114,6 +114,34 @@ Conversion ReamerReturn() {
   };
 }
 
+Conversion AddressCode() {
+  return [](Cell& cell) {
+    if (!cell.text.empty()) cell.Store(cell.text.front() - 'A' + 10);
+  };
+}
+
+Conversion MOrBNumber(Bit if_m_code) {
+  return [=](Cell& cell) {
+    std::string_view digits = cell.text;
+    if (digits.starts_with('M')) {
+      cell.line.record.Set(if_m_code);
+      digits.remove_prefix(1);
+    }
+    if (digits.starts_with('B')) {
+      cell.line.record.Clear(if_m_code);
+      digits.remove_prefix(1);
+    }
+    cell.StoreNumber(digits, 1);
+  };
+}
+
+Conversion ToolNumber(char letter, Bit if_lettered) {
+  return [=](Cell& cell) {
+    if (cell.text.ends_with(letter)) cell.line.record.Set(if_lettered);
+    cell.StoreNumber(cell.text, 1);  // a number ends at a letter
+  };
+}
+
 void ConvertRest(Cell& cell, std::string_view rest, const Conversion& conversion) {
   cell.text = rest;
   conversion(cell);

@@ -48,6 +48,15 @@ Conversion ApproachFeed();
 // A reamer's way back, in four bytes: "G00" for rapid in the last, "G01", or a feed in three.
 Conversion ReamerReturn();
 
+// The address letter of a G-code word, counted on from the digits: "A" is 10 and "Z" 35.
+Conversion AddressCode();
+
+// "M8", "B90" or a bare number: the whole number, and the flag if it is an M code.
+Conversion MOrBNumber(Bit if_m_code);
+
+// A tool's whole number, and the flag if the letter follows it: "12R".
+Conversion ToolNumber(char letter, Bit if_lettered);
+
 // Converts what a function has left of a cell's text, such as the digits after a prefix.
 void ConvertRest(Cell& cell, std::string_view rest, const Conversion& conversion);
 
