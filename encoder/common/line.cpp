@@ -14,10 +14,14 @@ int32_t Cell::Number(std::string_view digits, int scale) {
 
 void Cell::StoreNumber(std::string_view digits, int scale, Bytes place) {
   const int32_t value = Number(digits, scale);
-  const int64_t range = int64_t{1} << (8 * place.count);
-  const bool fits_signed_or_unsigned = value >= -range / 2 && value < range;
-  if (scale > 1 && !fits_signed_or_unsigned) Refuse("is too large for its field");
+  if (scale > 1) return StoreIfItFits(value, place);
   line.record.Store(place, value);
+}
+
+void Cell::StoreIfItFits(int64_t value, Bytes place) {
+  const int64_t range = int64_t{1} << (8 * place.count);
+  if (value < -range / 2 || value >= range) Refuse("is too large for its field");
+  line.record.Store(place, static_cast<int32_t>(value));
 }
 
 }  // namespace qvr::encoder

@@ -69,6 +69,9 @@ struct Cell {
   void StoreNumber(std::string_view digits, int scale, Bytes place);
   void StoreNumber(std::string_view digits, int scale) { StoreNumber(digits, scale, bytes); }
 
+  // Refuses a value that fits the bytes neither signed nor unsigned.
+  void StoreIfItFits(int64_t value, Bytes place);
+
   void Store(int32_t value) { line.record.Store(bytes, value); }
 
   // Gives up the whole program: the control would read something else than the text says.
