@@ -36,19 +36,6 @@ Layout RadiusOrAngle(std::string_view title, Absence absence) {
   return {{title, {77, 9}, Scaled(1000), Bytes(42, 4), Bit(5, 0x10), absence}};
 }
 
-// After "v" a grade of roughness in one digit, else the finishing feed itself.
-Layout Roughness() {
-  const Condition grade = UntrimmedTextIn({86, 1}, {"v"});
-  const auto feed = [](Cell& cell) {
-    cell.StoreNumber(cell.text, 1000);
-    cell.line.record.Set(Bit(2, 0x80));
-  };
-  return {
-      {"RT", {87, 1},  Whole(), Byte(46),     Bit(5, 0x20), grade, GivenBy({87, 10})},
-      {"RT", {87, 10}, feed,    Bytes(46, 4), Bit(5, 0x20), !grade},
-  };
-}
-
 // ROU
 Layout EncodeLine4000() {
   return Element() + Points(9, kBlankIsAbsent) +
@@ -85,6 +72,21 @@ Layout EncodeLine5500() {
 // clang-format on
 
 }  // namespace
+
+// clang-format off
+Layout Roughness(std::string_view title, size_t start, Absence absence) {
+  const Column column = {start, 10};
+  const Condition grade = UntrimmedTextIn({start - 1, 1}, {"v"});
+  const auto feed = [](Cell& cell) {
+    cell.StoreNumber(cell.text, 1000);
+    cell.line.record.Set(Bit(2, 0x80));
+  };
+  return {
+      {title, {start, 1}, Whole(), Byte(46),     Bit(5, 0x20), absence, grade, GivenBy(column)},
+      {title, column,     feed,    Bytes(46, 4), Bit(5, 0x20), absence, !grade},
+  };
+}
+// clang-format on
 
 LineEncoders ContourSequences() {
   return {

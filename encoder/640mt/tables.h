@@ -48,6 +48,10 @@ Layout TurningUnitHead();
 // A point or milling unit's number, plane and axis positions; it sets the whole UnitContext.
 Layout MillingUnitHead();
 
+// After "v" a grade of roughness in one digit, else the finishing feed itself.
+Layout Roughness(std::string_view title = "RT", size_t start = 87,
+                 Absence absence = kBlankIsAbsent);
+
 // An entry of the tool list, by which the control orders the tools of the whole program.
 struct ToolListRecord {
   int unit_code = 0;
