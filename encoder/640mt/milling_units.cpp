@@ -5,11 +5,6 @@
 namespace qvr::encoder::mt640 {
 namespace {
 
-// A grade of roughness. Its column is ten wide, but only the first four characters are its number.
-Field Grade(std::string_view title, size_t column, Bytes place, Bit bit) {
-  return {title, {column, 4}, Whole(), place, bit, GivenBy({column, 10})};
-}
-
 // clang-format off
 Layout Head(std::string_view depth_title) {
   return MillingUnitHead() + Layout{{depth_title, {44, 10}, Scaled(1000), Bytes(22, 4), Bit(4, 0x02)}};

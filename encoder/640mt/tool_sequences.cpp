@@ -1,6 +1,7 @@
 // The tool lines of the point, line and face units.
 
 #include "encoder/640mt/tables.h"
+#include "encoder/common/cutting_codes.h"
 
 namespace qvr::encoder::mt640 {
 namespace {
@@ -48,27 +49,21 @@ Layout PointToolData() {
   const Field roughness = {"RT",      {83, 12}, Whole(),      Byte(17),     Bit(5, 0x01)};
   const Field infeed =    {"TIEFE",   {95, 12}, Scaled(1000), Bytes(38, 4), Bit(4, 0x20)};
 
-  const Conversion angle = Codes({{"90", 0}, {"118", 1}, {"60", 2}});
-  const Conversion drilling = Codes({{"BOHR", 1}, {"SPAN", 2}, {"ENTS", 3}, {"ENTS2", 4}, {"AUTO", 5}});
-  const Conversion tapping = Codes({{"GEW.", 0}, {"ENTS", 1}, {"BOHRGE", 2}});
-  const Conversion boring = Codes({{"ZYKLUS1", 0}, {"ZYKLUS2", 1}, {"ZYKLUS3", 2}});
-  const Conversion milling = Codes({{"LINKS", 0}, {"RECHTS", 1}, {"LINKSh", 2}, {"RECHTSh", 3}});
-
   return When(ToolIn({kCentreDrill}), {
-      {"RT",      {83, 12}, angle,          Byte(17),     Bit(5, 0x01)},
+      {"RT",      {83, 12}, CentreDrillAngle(), Byte(17),     Bit(5, 0x01)},
   }) + When(ToolIn({kDrill}), {depth, pre_dia, infeed,
-      {"VORGTIE", {71, 12}, Whole(),        Bytes(34, 2), Bit(4, 0x10)},
-      {"RT",      {83, 12}, drilling,       Byte(17)},
+      {"VORGTIE", {71, 12}, Whole(),            Bytes(34, 2), Bit(4, 0x10)},
+      {"RT",      {83, 12}, DrillingCycle(),    Byte(17)},
   }) + When(ToolIn({kReamer}), {depth,
-      {"TIEFE",   {95, 12}, ReamerReturn(), Bytes(38, 4), Bit(4, 0x20)},
+      {"TIEFE",   {95, 12}, ReamerReturn(),     Bytes(38, 4), Bit(4, 0x20)},
   }) + When(ToolIn(Range(kFirstTap, kLastTap)), {depth, infeed,
-      {"VORGE D", {59, 12}, tapping,        Byte(16)},
-      {"VORGTIE", {71, 12}, Scaled(1000),   Bytes(34, 4), Bit(4, 0x10), !ByteIn(16, {0})},
-      {"RT",      {83, 12}, Scaled(100),    Byte(17),     Bit(5, 0x01), !TextIn({83, 12}, {"FEST"})},
+      {"VORGE D", {59, 12}, TappingCycle(),     Byte(16)},
+      {"VORGTIE", {71, 12}, Scaled(1000),       Bytes(34, 4), Bit(4, 0x10), !ByteIn(16, {0})},
+      {"RT",      {83, 12}, Scaled(100),        Byte(17),     Bit(5, 0x01), !TextIn({83, 12}, {"FEST"})},
   }) + When(ToolIn({kBoringBar}), {depth, pre_depth, roughness, infeed,
-      {"VORGE D", {59, 12}, boring,         Byte(16),     Bit(4, 0x08)},
+      {"VORGE D", {59, 12}, BoringCycle(),      Byte(16),     Bit(4, 0x08)},
   }) + When(ToolIn({kEndMill}), {depth, pre_dia, roughness, infeed,
-      {"VORGTIE", {71, 12}, milling,        Byte(16),     Bit(5, 0x10)},
+      {"VORGTIE", {71, 12}, CirclingSense(),    Byte(16),     Bit(5, 0x10)},
   }) + When(ToolIn({kBackSpotFacer}), {depth, pre_depth})
      + When(ToolIn({kBackBoringBar}), {depth, pre_dia, pre_depth, roughness, infeed})
      + When(ToolIn({kChamferCutter}), {depth, pre_dia, pre_depth, infeed});
@@ -106,16 +101,13 @@ Layout MillingTool(const Conversion& method, const Condition& has_infeed) {
 
 Layout EncodeLineB100() {
   const Condition line_unit = UnitTypeIn(Range(0x68, 0x6C));
-  return MillingTool(Codes({{"RECHTS", 16}, {"LINKS", 17}}), line_unit);
+  return MillingTool(LineMethod(), line_unit);
 }
 
 Layout EncodeLineB200() {
-  const Conversion method = Codes({{"BEI-X", 1}, {"BEI-Y", 2}, {"EIN-X", 3}, {"EIN-Y", 4},
-                                   {"X-KURZ", 5}, {"Y-KURZ", 6}, {"XB-AS", 7}, {"YB-AS", 8},
-                                   {"RECHTS", 16}, {"LINKS", 17}});
   const Condition chamfering = ToolIn({kChamferCutter});
   const Condition slot_unit = UnitTypeIn({0x7E});
-  return MillingTool(method, !chamfering) + Layout{
+  return MillingTool(FaceMethod(), !chamfering) + Layout{
       {"SB-R", {95, 12}, Scaled(1000), Bytes(34, 4), Bit(4, 0x10), kStarIsAbsent, !chamfering, !slot_unit},
   };
 }

@@ -142,6 +142,10 @@ Conversion ToolNumber(char letter, Bit if_lettered) {
   };
 }
 
+Field Grade(std::string_view title, size_t column, Bytes place, Bit bit) {
+  return {title, {column, 4}, Whole(), place, bit, GivenBy({column, 10})};
+}
+
 void ConvertRest(Cell& cell, std::string_view rest, const Conversion& conversion) {
   cell.text = rest;
   conversion(cell);

@@ -57,6 +57,9 @@ Conversion MOrBNumber(Bit if_m_code);
 // A tool's whole number, and the flag if the letter follows it: "12R".
 Conversion ToolNumber(char letter, Bit if_lettered);
 
+// A grade of roughness. Its column is ten wide, but only the first four characters are its number.
+Field Grade(std::string_view title, size_t column, Bytes place, Bit bit);
+
 // Converts what a function has left of a cell's text, such as the digits after a prefix.
 void ConvertRest(Cell& cell, std::string_view rest, const Conversion& conversion);
 
