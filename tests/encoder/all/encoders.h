@@ -2,6 +2,7 @@
 #pragma once
 
 #include "encoder/640mt/encoder.h"
+#include "encoder/smart_t/encoder.h"
 #include "encoder/t_plus_t2/encoder.h"
 
 namespace qvr::testing {
@@ -15,6 +16,7 @@ struct EncoderDll {
 
 inline constexpr EncoderDll kEncoderDlls[] = {
     {"QVR_Txt_I64.dll", "Bin640MTStart", encoder::mt640::Describe, 77},
+    {"QVR_Txt_TSM.dll", "BinSmartTStart", encoder::smart_t::Describe, 78},
     {"QVR_Txt_TP0.dll", "BinTplusStart", encoder::t_plus::Describe, 45},
     {"QVR_Txt_T20.dll", "BinT2Start", encoder::t2::Describe, 27},
 };
