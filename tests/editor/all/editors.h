@@ -1,0 +1,20 @@
+// Every editor, for the tests that hold for them all.
+#pragma once
+
+#include "editor/matrix_t/editor.h"
+
+namespace qvr::testing {
+
+struct EditorDll {
+  const char* file;
+  const char* start_export;
+  const char* add_in_export;
+  editor::Editor (*describe)();
+  size_t line_dialogs;
+};
+
+inline constexpr EditorDll kEditorDlls[] = {
+    {"QVR_TMA_Edit.dll", "EditMatrixTStart", "EditMatrixVava", editor::matrix_t::Describe, 10},
+};
+
+}  // namespace qvr::testing
