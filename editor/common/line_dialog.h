@@ -60,7 +60,8 @@ struct LineDialog {
 
   // The controls below the row.
 
-  // A tool's entry consists of pieces of ten characters. A choice puts them into these fields.
+  // A tool's entry consists of pieces of ten characters. A choice puts them into these fields,
+  // and drops one whose field is kNoField.
   LineDialog& ToolList(FieldKey key, ui::ControlId id, Text label, List<FieldKey> pieces,
                        const auto&... options) {
     return AddToolList(key, id, label, pieces).Amend(key, options...);

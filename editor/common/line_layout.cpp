@@ -101,7 +101,9 @@ class Arranger {
 
   void AddOkAndCancel() {
     int x = (dialog_.size.width - 2 * kButton.width - kGap) / 2;
-    if (dialog_.hint_box) x = std::max(x, kMargin + dialog_.hint_box->rect.width + kGap);
+    if (const auto& hint = dialog_.hint_box; hint && hint->rect.y + kBoxHeight > LastRowY()) {
+      x = std::max(x, kMargin + hint->rect.width + kGap);
+    }
     const auto [ok, cancel] =
         dialog_.buttons.value_or(std::pair(At(x), At(x + kButton.width + kGap)));
     const auto rect = [&](At at) {

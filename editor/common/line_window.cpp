@@ -115,6 +115,7 @@ class LineWindow final : public ui::Dialog {
 
   void TakeTool(Window& window, const Field& list) {
     for (size_t piece = 0; piece < list.pieces.size(); ++piece) {
+      if (list.pieces[piece] == kNoField) continue;
       const Field& field = *std::ranges::find(dialog_.fields, list.pieces[piece], &Field::key);
       const std::string_view text = ToolEntryPiece(form_[list.key], piece);
       form_.SetValue(field.key, std::string(Trim(Left(text, field.column.width))));

@@ -96,7 +96,9 @@ class SlipFinder {
       }
     }
     for (const Field& field : dialog_.fields) {
-      form.Clear(field.pieces);
+      for (const FieldKey piece : field.pieces) {
+        if (piece != kNoField) form.Clear({piece});
+      }
       form.EntriesOf(field);
       for (const auto& [condition, hint] : field.hints) form.Holds(condition);
       if (field.trigger) form.Holds(field.trigger->condition);
