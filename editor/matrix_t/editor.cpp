@@ -2,6 +2,7 @@
 
 #include "core/paths.h"
 #include "editor/common/tool_data.h"
+#include "editor/matrix_t/default_tools.h"
 #include "editor/matrix_t/tables.h"
 
 namespace qvr::editor::matrix_t {
@@ -46,16 +47,14 @@ NameList LoadTools(FileSystem& files, const Texts& texts, int unit_type) {
       {{0x35, 0x35}, {"NUTEN"}},
       {{0x36, 0x36}, {"T.BOHREN"}},
       {{0x37, 0x37}, {"T.GBO"}},
-      {{0x20, 0x2B}, {"ZE.BOH.", "BOHRER", "REIBAHLE", "GEW.BOHR", "H.SCHNIT", "BOHRST.", "R.BOHR.",
-                      "KRS.FRA", "SCHAFTFR"}},
-      {{0x06, 0x06}, {"ZE.BOH.", "BOHRER", "REIBAHLE", "GEW.BOHR", "H.SCHNIT", "BOHRST.", "R.BOHR.",
-                      "KRS.FRA", "PLANFR", "SCHAFTFR", "ENTSPAN", "TASTER", "KUGELFR"}},
+      {{0x20, 0x2B}, kPointTools},
+      {{0x06, 0x06}, kAllRotatingTools},
       {{0x08, 0x08}, {"TASTER"}},
-      {{0x40, 0x44}, {"SCHAFTFR", "PLANFR", "KUGELFR"}},
-      {{0x60, 0x60}, {"SCHAFTFR", "PLANFR", "KUGELFR"}},
-      {{0x50, 0x53}, {"KRS.FRA", "ZE.BOH."}},
-      {{0x63, 0x63}, {"SCHAFTFR", "KUGELFR", "KRS.FRA", "ZE.BOH."}},
-      {{0x00, 0xFF}, {"SCHAFTFR", "KUGELFR"}},
+      {{0x40, 0x44}, kMills},
+      {{0x60, 0x60}, kMills},
+      {{0x50, 0x53}, kChamferTools},
+      {{0x63, 0x63}, kPocketTools},
+      {{0x00, 0xFF}, kEndMills},
   });
 }
 

@@ -32,6 +32,26 @@ LineDialog DLG_05Ein() {
       .AllFieldsTake(kInteger);
 }
 
+// M CODE
+LineDialog DLG_07Ein() {
+  return LineDialog(3005, Text(1411), {430, 70})
+      .Fixed(       {6, 10},  3058, Caption(3044))
+      .Edit(Wert2,  {16, 3},  3059, Caption(3045), kNarrow)           // Nr #
+      .Edit(Wert3,  {21, 8},  3060, Caption(3046), kNarrow, At(100))  // M1
+      .Edit(Wert4,  {29, 8},  3061, Caption(3047), kNarrow)
+      .Edit(Wert5,  {37, 8},  3062, Caption(3048), kNarrow)
+      .Edit(Wert6,  {45, 8},  3063, Caption(3049), kNarrow)
+      .Edit(Wert7,  {59, 8},  3064, Caption(3050), kNarrow, At(210))  // M5
+      .Edit(Wert8,  {67, 8},  3065, Caption(3051), kNarrow)
+      .Edit(Wert9,  {75, 8},  3066, Caption(3052), kNarrow)
+      .Edit(Wert10, {83, 8},  3067, Caption(3053), kNarrow)
+      .Edit(Wert11, {97, 8},  3068, Caption(3054), kNarrow, At(320))  // M9
+      .Edit(Wert12, {105, 8}, 3069, Caption(3055), kNarrow)
+      .Edit(Wert13, {113, 8}, 3070, Caption(3056), kNarrow)
+      .Edit(Wert14, {121, 8}, 3071, Caption(3057), kNarrow)
+      .AllFieldsTake(kInteger);
+}
+
 namespace {
 
 constexpr Column kReturnPoint = {57, 10};
@@ -67,26 +87,6 @@ LineDialog DLG_06Ein() {
       .Combo(Wert7,        {61, 20}, 3057, Caption(3056), {"ZURUECK", "NICHT ZURUECK"}, Width(80))  // WECHSEL-PKT
       .ToolList(kToolList, 3054, "WKZ-Liste", {kToolName, Wert3, Wert4, Wert5}, kKeepsEnabling)
       .OnChoice(kToolList, [](Form& form) { form.Clear({Wert6}); });
-}
-
-// M CODE
-LineDialog DLG_07Ein() {
-  return LineDialog(3005, Text(1411), {430, 70})
-      .Fixed(       {6, 10},  3058, Caption(3044))
-      .Edit(Wert2,  {16, 3},  3059, Caption(3045), kNarrow)           // Nr #
-      .Edit(Wert3,  {21, 8},  3060, Caption(3046), kNarrow, At(100))  // M1
-      .Edit(Wert4,  {29, 8},  3061, Caption(3047), kNarrow)
-      .Edit(Wert5,  {37, 8},  3062, Caption(3048), kNarrow)
-      .Edit(Wert6,  {45, 8},  3063, Caption(3049), kNarrow)
-      .Edit(Wert7,  {59, 8},  3064, Caption(3050), kNarrow, At(210))  // M5
-      .Edit(Wert8,  {67, 8},  3065, Caption(3051), kNarrow)
-      .Edit(Wert9,  {75, 8},  3066, Caption(3052), kNarrow)
-      .Edit(Wert10, {83, 8},  3067, Caption(3053), kNarrow)
-      .Edit(Wert11, {97, 8},  3068, Caption(3054), kNarrow, At(320))  // M9
-      .Edit(Wert12, {105, 8}, 3069, Caption(3055), kNarrow)
-      .Edit(Wert13, {113, 8}, 3070, Caption(3056), kNarrow)
-      .Edit(Wert14, {121, 8}, 3071, Caption(3057), kNarrow)
-      .AllFieldsTake(kInteger);
 }
 
 // MMS: a touch sensor for the measurements that follow.

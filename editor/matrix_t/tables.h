@@ -22,5 +22,6 @@ inline constexpr Text kAddresses[] = {"",  "X", "Y", "Z", "F", "R", "A",
 LineDialog DLG_01Ein();
 LineDialog DLG_05Ein();
 LineDialog DLG_05Seq();
+LineDialog DLG_07Ein();
 
 }  // namespace qvr::editor::matrix_t
