@@ -1,6 +1,7 @@
 // Every editor, for the tests that hold for them all.
 #pragma once
 
+#include "editor/640mt/editor.h"
 #include "editor/matrix_t/editor.h"
 
 namespace qvr::testing {
@@ -14,6 +15,7 @@ struct EditorDll {
 };
 
 inline constexpr EditorDll kEditorDlls[] = {
+    {"QVR_I64_Edit.dll", "Edit640MTStart", "Edit640Vava", editor::mt640::Describe, 13},
     {"QVR_TMA_Edit.dll", "EditMatrixTStart", "EditMatrixVava", editor::matrix_t::Describe, 10},
 };
 
