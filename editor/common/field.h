@@ -143,6 +143,12 @@ struct Width {
 
 inline constexpr Width kNarrow(20);
 
+// For a caption that also spans the next field, which has none.
+struct CaptionWidth {
+  constexpr explicit CaptionWidth(int units) : value(units) {}
+  int value;
+};
+
 // A field of the row at another x, or a tool list, check box or radio pair at another place.
 struct At {
   constexpr explicit At(int left) : x(left) {}
@@ -198,6 +204,7 @@ struct Field {
   void Set(const OnlyIf& option);
   void Set(Blanks option) { blanked = option.column; }
   void Set(Width option) { width = option.value; }
+  void Set(CaptionWidth option) { caption_width = option.value; }
   void Set(At option) { at = option; }
   void Set(Over option) { over = option.key; }
 
@@ -214,6 +221,7 @@ struct Field {
   std::optional<Condition> only_if;
   std::optional<Column> blanked;
   std::optional<int> width;
+  std::optional<int> caption_width;
   std::optional<At> at;
   FieldKey over = kNoField;
   std::vector<Button> buttons;

@@ -47,8 +47,9 @@ void Form::IgnoreStar(List<FieldKey> keys, bool ignored) {
   for (const FieldKey key : keys) StateOf(key).ignores_star = ignored;
 }
 
-void Form::ReadCaptions(std::string_view header) {
+void Form::ReadCaptions(std::string_view header, List<FieldKey> keys) {
   for (const Field& field : fields_) {
+    if (!keys.empty() && std::ranges::count(keys, field.key) == 0) continue;
     StateOf(field.key).caption = ReadField(header, field.caption.column.value_or(field.column));
   }
 }

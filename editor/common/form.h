@@ -29,8 +29,8 @@ class Form {
   void Disable(List<FieldKey> keys, bool disabled = true);
   void IgnoreStar(List<FieldKey> keys, bool ignored = true);
 
-  // Takes the captions from another header line.
-  void ReadCaptions(std::string_view header);
+  // Takes the captions of these fields, or else of all, from another header line.
+  void ReadCaptions(std::string_view header, List<FieldKey> keys = {});
 
   void ShowHint(Text text) { hint_ = text.In(texts_); }
 

@@ -61,7 +61,7 @@ class Arranger {
   void AddToRow(const Field& field) {
     Rect rect = PlaceInRow(field);
     if (field.caption.id != ui::kNoControl) {
-      const Rect above = {rect.x, kCaptionY, rect.width, kBoxHeight};
+      const Rect above = {rect.x, kCaptionY, field.caption_width.value_or(rect.width), kBoxHeight};
       captions_.push_back({Kind::kEdit, field.caption.id, above, "", ui::kDisabled});
     }
     if (field.kind == Field::kEdit) {
