@@ -35,7 +35,8 @@ NameList LoadTools(FileSystem& files, const Texts& texts, int unit_type) {
 }
 
 LineTypes UnitsAndSequences() {
-  return ProgramLines() + HeadAndMeasuringUnits() + MeasuringSequences();
+  return ProgramLines() + HeadAndMeasuringUnits() + MeasuringSequences() + TurningUnits() +
+         GCodeSequences();
 }
 
 }  // namespace

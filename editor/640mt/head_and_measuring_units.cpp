@@ -1,9 +1,9 @@
 // The common unit at the head of a program, and the MES unit.
 
 #include "editor/640mt/tables.h"
+#include "editor/640mt/unit_data.h"
 
 namespace qvr::editor::mt640 {
-namespace {
 
 LineDialog DLG_01Ein() {
   LineDialog dialog = matrix_t::DLG_01Ein();
@@ -11,34 +11,28 @@ LineDialog DLG_01Ein() {
   return dialog.Amend(Wert5, kInteger).Amend(Wert6, kDecimal);
 }
 
+namespace {
+
 // clang-format off
 // MES: what is measured, the tool whose offset is corrected by it, and the sensor.
 LineDialog DLG_04Ein() {
   using matrix_t::kToolDirections;
-  return LineDialog(3015, Text(1593), {475, 85})
-      .Fixed(                    {6, 3},         3197, Caption(3174, {8, 8}))
-      .Combo(Wert2,              kMeasuringType, 3184, kNoCaption, kMeasuringTypes)
-      .Combo(Wert3,              {17, 8},        3192, Caption(3185, {16, 8}), {"AUS", "IN"},
-             Entries({"WK.1", "WK.2", "WK.3", "WK.4"},             Is(Wert2, {"WER"})),
-             Entries({"X", "Z"},                                   Is(Wert2, {"EXT"})),
-             Entries({},                                           Is(Wert2, {"ZKO"})),
-             Entries({"AUS VEX", "AUS KAV", "PLA VEX", "PLA KAV"}, Is(Wert2, {"CKO"})))
-      .ReadOnly(kToolName,       {61, 10},       3194, Caption(3177))                      // KOR-WKZ
-      .Combo(Wert5,              {71, 4},        3163, kNoCaption, kToolDirections)
-      .Edit( Wert6,              {75, 10},       3189, kNoCaption, kUnsigned)
-      .Edit( Wert7,              {85, 1},        3190, kNoCaption, kLetters, kUpperCased)
-      .ReadOnly(kSecondToolName, {87, 4},        3193, Caption(3183, {87, 10}))            // SNS-WKZ
-      .Combo(Wert9,              {91, 4},        3165, kNoCaption, kToolDirections)
-      .Edit( Wert10,             {95, 1},        3191, kNoCaption, kLetters, kUpperCased)
+  return MeasuringData({475, 85})
+      .ReadOnly(kToolName,       {61, 10}, 3194, Caption(3177))            // KOR-WKZ
+      .Combo(Wert5,              {71, 4},  3163, kNoCaption, kToolDirections)
+      .Edit( Wert6,              {75, 10}, 3189, kNoCaption, kUnsigned)
+      .Edit( Wert7,              {85, 1},  3190, kNoCaption, kLetters, kUpperCased)
+      .ReadOnly(kSecondToolName, {87, 4},  3193, Caption(3183, {87, 10}))  // SNS-WKZ
+      .Combo(Wert9,              {91, 4},  3165, kNoCaption, kToolDirections)
+      .Edit( Wert10,             {95, 1},  3191, kNoCaption, kLetters, kUpperCased)
       .ToolList(kToolList,       3198, "KOR-WKZ", {kToolName, Wert5, Wert6, Wert7},
                 At(215), Width(120), kKeepsEnabling)
       .ToolList(kSecondToolList, 3199, "SNS-WKZ", {kSecondToolName, Wert9, kNoField, Wert10},
                 At(390), Width(70), kKeepsEnabling)
-      .OnChoice(Wert2,      {Wert3, kToolName, Wert5, Wert6, Wert7, kSecondToolName, Wert9, Wert10},
-          {{{"WER", "EXT"}, {"",    "",        "",    "",    "",    "*",             "*",   "*"}},
-           {{"ZKO"},        {"",    "*",       "*",   "*",   "*",   "",              "",    ""}},
-           {kOtherwise,     {"",    "",        "",    "",    "",    "",              "",    ""}}})
-      .Always(BlankAndLock(Wert3, Is(Wert2, {"ZKO"})));
+      .OnChoice(Wert2,      {kToolName, Wert5, Wert6, Wert7, kSecondToolName, Wert9, Wert10},
+          {{{"WER", "EXT"}, {"",        "",    "",    "",    "*",             "*",   "*"}},
+           {{"ZKO"},        {"*",       "*",   "*",   "*",   "",              "",    ""}},
+           {kOtherwise,     {"",        "",    "",    "",    "",              "",    ""}}});
 }
 // clang-format on
 

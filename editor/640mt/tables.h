@@ -9,10 +9,13 @@ namespace qvr::editor::mt640 {
 // The 640T has these too.
 LineTypes ProgramLines();
 LineTypes MeasuringSequences();
+LineTypes GCodeSequences();
+LineDialog DLG_01Ein();
 Sequences OptionalSequences();
 FollowUp RebuildMeasuringSequences();
 
 LineTypes HeadAndMeasuringUnits();
+LineTypes TurningUnits();
 
 using matrix_t::kPlane;
 
@@ -21,8 +24,6 @@ FollowUp RebuildLineShapeLines();
 
 // What the MES unit measures, on which its sequences depend.
 inline constexpr Column kMeasuringType = {10, 3};
-inline constexpr Text kMeasuringTypes[] = {"BEI", "ABS", "EST", "BRT", "VER",
-                                           "WER", "EXT", "ZKO", "CKO"};
 
 // While the condition holds, the field is disabled and blank, where others would hold "*".
 Rule BlankAndLock(FieldKey key, Is is);

@@ -27,5 +27,34 @@ TEST_F(Mt640, AMoveHasNoDirectionEvenIfItsLineHoldsOne) {
   ExpectWritten({{10, "BEW"}});
 }
 
+TEST_F(Mt640, AMeasuringToolIsPickedEvenForAGroupThatDoesNotApply) {
+  OpenLine("0400", {{10, "BEI"}, {17, "AUS"}});
+  user.Choose(3184, "ZKO");
+  EXPECT_FALSE(user.IsEnabled(3192));
+  user.Choose(3198, "TASTER");
+  EXPECT_FALSE(user.IsEnabled(3189));
+  user.Choose(3199, "TASTER");
+  user.Type(3191, "1a");
+  ExpectWritten({{10, "ZKO"}, {61, "TASTER"}, {87, "TAST"}, {95, "A"}});
+}
+
+TEST_F(Mt640, AMeasuringSequenceExplainsItsFields) {
+  OpenLine("4200", {{1, "1"}});
+  user.Type(6018, "-1,5");
+  EXPECT_EQ(user.Text(6025), "Z-Koordinate 2. Pkt");
+  ExpectWritten({{1, "1"}, {77, "-1.5"}});
+}
+
+TEST_F(Mt640, AGCodeStartsAnEmptyBlockWithItsOwnFields) {
+  OpenLine("5600", {{8, "1"}, {18, "Zi5."}, {56, "*"}, {76, "S100"}});
+  user.Choose(3071, "2");
+  EXPECT_EQ(user.Text(3081), "");
+  user.Type(3080, "3");
+  EXPECT_EQ(user.Text(3088), "Radius");
+  user.Choose(3071, "4");
+  EXPECT_EQ(user.Text(3073), "X");
+  ExpectWritten({{8, "4"}, {18, "X*"}, {30, "***"}, {42, "***"}, {56, "*"}, {86, "**"}});
+}
+
 }  // namespace
 }  // namespace qvr::testing

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/640mt/editor.h"
+#include "editor/640t/editor.h"
 #include "editor/matrix_t/editor.h"
 
 namespace qvr::testing {
@@ -15,7 +16,8 @@ struct EditorDll {
 };
 
 inline constexpr EditorDll kEditorDlls[] = {
-    {"QVR_I64_Edit.dll", "Edit640MTStart", "Edit640Vava", editor::mt640::Describe, 13},
+    {"QVR_I64_Edit.dll", "Edit640MTStart", "Edit640Vava", editor::mt640::Describe, 25},
+    {"QVR_T64_Edit.dll", "Edit640TStart", "Edit640Vava", editor::t640::Describe, 36},
     {"QVR_TMA_Edit.dll", "EditMatrixTStart", "EditMatrixVava", editor::matrix_t::Describe, 10},
 };
 
