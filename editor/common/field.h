@@ -21,6 +21,8 @@ enum FieldKey {
 };
 // clang-format on
 
+constexpr FieldKey KeyAfter(FieldKey key, int steps = 1) { return FieldKey(key + steps); }
+
 // In place of a control id: 5000 + n for the field Wertn, 5100 + n for its caption.
 inline constexpr ui::ControlId kIdByKey = -2;
 

@@ -39,6 +39,13 @@ void Form::Unstar(List<FieldKey> keys) {
   }
 }
 
+void Form::ClearAfter(FieldKey key) {
+  const size_t first = &StateOf(key) - states_.data() + 1;
+  for (size_t i = first; i < fields_.size(); ++i) {
+    if (fields_[i].IsInRow()) states_[i].value.clear();
+  }
+}
+
 void Form::Disable(List<FieldKey> keys, bool disabled) {
   for (const FieldKey key : keys) StateOf(key).disabled = disabled;
 }

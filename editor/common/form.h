@@ -25,6 +25,9 @@ class Form {
   void Clear(List<FieldKey> keys);   // they apply, and come up empty
   void Unstar(List<FieldKey> keys);  // they apply, and keep a value that they have
 
+  // Empties all fields of the row that stand to the right of this one.
+  void ClearAfter(FieldKey key);
+
   // A field is enabled unless it holds "*". These two overrule that until they are called again.
   void Disable(List<FieldKey> keys, bool disabled = true);
   void IgnoreStar(List<FieldKey> keys, bool ignored = true);
