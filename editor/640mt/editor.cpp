@@ -49,7 +49,7 @@ Editor Describe() {
                  {LineKind::kSequence, {0x40, 0x63}},
                  {LineKind::kTool, {0xB0, 0xB2}},
                  {LineKind::kShape, {0xB8, 0xCF}}}},
-      .line_types = UnitsAndSequences(),
+      .line_types = UnitsAndSequences() + ShapeLines() + ToolSequences(),
       .sequences = OptionalSequences(),
       .ids = {.mode_box = 6600},
       .data = {QvrPath("chook.i64"), Folder(), "", "Cutcnd01.i64"},

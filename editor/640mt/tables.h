@@ -16,6 +16,8 @@ FollowUp RebuildMeasuringSequences();
 
 LineTypes HeadAndMeasuringUnits();
 LineTypes TurningUnits();
+LineTypes ShapeLines();
+LineTypes ToolSequences();
 
 using matrix_t::kPlane;
 
