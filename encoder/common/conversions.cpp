@@ -109,8 +109,11 @@ Conversion ApproachFeed() {
 
 Conversion ReamerReturn() {
   return [](Cell& cell) {
-    if (cell.text == "G00") return cell.line.record.Store(Byte(cell.bytes.end() - 1), kRapid);
+    const size_t flag_byte = cell.bytes.end() - 1;
+    if (cell.text == "G00") return cell.line.record.Store(Byte(flag_byte), kRapid);
     cell.Store(cell.Number(cell.text) & 0xFFFFFF);
+    // In a big-endian record the feed's low byte shares the flag's place.
+    if (cell.line.record[flag_byte] == kRapid) cell.Refuse("would be read as rapid feed");
   };
 }
 
@@ -144,6 +147,13 @@ Conversion ToolNumber(char letter, Bit if_lettered) {
 
 Field Grade(std::string_view title, size_t column, Bytes place, Bit bit) {
   return {title, {column, 4}, Whole(), place, bit, GivenBy({column, 10})};
+}
+
+Conversion LowBytes(size_t count, Conversion conversion) {
+  return [=, conversion = std::move(conversion)](Cell& cell) {
+    cell.bytes = cell.line.record.LowPart(cell.bytes, count);
+    conversion(cell);
+  };
 }
 
 void ConvertRest(Cell& cell, std::string_view rest, const Conversion& conversion) {

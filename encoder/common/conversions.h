@@ -60,6 +60,9 @@ Conversion ToolNumber(char letter, Bit if_lettered);
 // A grade of roughness. Its column is ten wide, but only the first four characters are its number.
 Field Grade(std::string_view title, size_t column, Bytes place, Bit bit);
 
+// For a value narrower than its field. At which end of the field it lies, the byte order tells.
+Conversion LowBytes(size_t count, Conversion conversion);
+
 // Converts what a function has left of a cell's text, such as the digits after a prefix.
 void ConvertRest(Cell& cell, std::string_view rest, const Conversion& conversion);
 

@@ -2,6 +2,10 @@
 
 namespace qvr::encoder {
 
+Bytes ProgramRecord::LowPart(Bytes place, size_t count) const {
+  return {order_ == ByteOrder::kLittleEndian ? place.first : place.end() - count, count};
+}
+
 void ProgramRecord::Store(Bytes place, int32_t value) {
   for (size_t i = 0; i < place.count; ++i, value >>= 8) {
     const size_t index = order_ == ByteOrder::kLittleEndian ? place.first + i : place.end() - 1 - i;

@@ -42,6 +42,9 @@ class ProgramRecord {
   uint8_t operator[](size_t index) const { return static_cast<uint8_t>(bytes_.at(index)); }
   std::string_view bytes() const { return {bytes_.data(), size_}; }
 
+  // The part of `place` that holds the `count` low bytes of its value.
+  Bytes LowPart(Bytes place, size_t count) const;
+
   // Stores as many of the value's low bytes as there is room for.
   void Store(Bytes place, int32_t value);
   void Set(Bit bit);

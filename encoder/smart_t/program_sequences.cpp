@@ -1,37 +1,12 @@
 // The sequences of the G-code unit, the measuring units, the sub-program call and the end unit.
 
+#include "encoder/common/addressed_values.h"
 #include "encoder/smart_t/tables.h"
 
 namespace qvr::encoder::smart_t {
 namespace {
 
 // clang-format off
-// A word of G code. Unlike the other fields it has no presence bit.
-Layout GCodeWord(std::string_view title, size_t start, size_t address_byte, size_t value_byte) {
-  const Column address = {start, 1};
-  return {
-      {title, address,         AddressCode(), Byte(address_byte)},
-      {title, {start + 2, 10}, Scaled(10000), Bytes(value_byte, 4), kNoBit, GivenBy(address)},
-  };
-}
-
-// KONVENT: one block of G code.
-Layout EncodeLineA100() {
-  return LineNumber() + Layout{
-      // title column  conversion                 bytes         presence
-      {"G1",  {8, 5},  Whole(),                   Byte(20),     Bit(4, 0x01)},
-      {"G2",  {13, 5}, Whole(),                   Byte(22),     Bit(4, 0x02)},
-      {"S",   {90, 7}, Whole(),                   Bytes(60, 4), Bit(4, 0x04)},
-      {"M/B", {97, 5}, MOrBNumber(Bit(19, 0x80)), Bytes(24, 2), Bit(4, 0x08)},
-  } + //        title     column address value
-      GCodeWord("DATEN1", 18,    8,      36) +
-      GCodeWord("DATEN2", 30,    9,      40) +
-      GCodeWord("DATEN3", 42,    10,     44) +
-      GCodeWord("DATEN4", 54,    11,     48) +
-      GCodeWord("DATEN5", 66,    12,     52) +
-      GCodeWord("DATEN6", 78,    13,     56);
-}
-
 // MMS
 Layout EncodeLineA200() {
   const Conversion pattern = Codes({{"FLA-Z", 3}, {"FLA-C", 14}, {"TAS-C", 15}, {"ERHO-C", 16}});
@@ -84,20 +59,6 @@ Layout EncodeLineBA00() {
   };
 }
 
-// An address letter and its value, or after "#" the number of a variable.
-Layout Argument(std::string_view title, size_t start, size_t address_byte, Bit bit,
-                size_t value_byte, Bit variable_bit) {
-  const Column address = {start, 1};
-  const Column value = {start + 3, 10};
-  const Condition variable = UntrimmedTextIn({start + 1, 1}, {"#"});
-  return {
-      {title, address, AddressCode(), Byte(address_byte),   bit},
-      {title, value,   Scaled(10000), Bytes(value_byte, 4), kNoBit, GivenBy(address), !variable},
-      {title, value,   Whole(),       Bytes(value_byte, 2), kNoBit, GivenBy(address), variable,
-                                                            Mark(start + 1, '#', variable_bit)},
-  };
-}
-
 // An address letter and its value, whose last column is that of the next letter.
 Layout EndData(std::string_view title, size_t start, size_t address_byte, Bit bit,
                size_t value_byte) {
@@ -110,17 +71,19 @@ Layout EndData(std::string_view title, size_t start, size_t address_byte, Bit bi
 
 }  // namespace
 
-// UNTER PR
-Layout EncodeLineA500() {
-  return LineNumber() +
-         //       title   column  address           value  variable
-         Argument("ARGM  1", 7,   8,  Bit(4, 0x04), 36,    Bit(20, 0x01)) +
-         Argument("ARGM  2", 23,  9,  Bit(4, 0x08), 40,    Bit(20, 0x02)) +
-         Argument("ARGM  3", 39,  10, Bit(4, 0x10), 44,    Bit(20, 0x04)) +
-         Argument("ARGM  4", 55,  11, Bit(4, 0x20), 48,    Bit(20, 0x08)) +
-         Argument("ARGM  5", 71,  12, Bit(4, 0x40), 52,    Bit(20, 0x10)) +
-         Argument("ARGM  6", 87,  13, Bit(4, 0x80), 56,    Bit(20, 0x20));
+// KONVENT: one block of G code.
+Layout EncodeLineA100(const Conversion& value) {
+  return LineNumber() + Layout{
+      // title column  conversion                 bytes         presence
+      {"G1",  {8, 5},  Whole(),                   Byte(20),     Bit(4, 0x01)},
+      {"G2",  {13, 5}, Whole(),                   Byte(22),     Bit(4, 0x02)},
+      {"S",   {90, 7}, Whole(),                   Bytes(60, 4), Bit(4, 0x04)},
+      {"M/B", {97, 5}, MOrBNumber(Bit(19, 0x80)), Bytes(24, 2), Bit(4, 0x08)},
+  } + GCodeWords(AddressCode(), 8, value, 36);
 }
+
+// UNTER PR
+Layout EncodeLineA500() { return LineNumber() + Arguments(8, 36, 20); }
 
 // ENDE
 Layout EncodeLineA600() {
@@ -140,8 +103,12 @@ Layout EncodeLineA600() {
 
 LineEncoders ProgramSequences() {
   return {
-      {"A100", EncodeLineA100()}, {"A200", EncodeLineA200()}, {"A500", EncodeLineA500()},
-      {"A600", EncodeLineA600()}, {"B900", EncodeLineB900()}, {"BA00", EncodeLineBA00()},
+      {"A100", EncodeLineA100(Scaled(10000))},
+      {"A200", EncodeLineA200()},
+      {"A500", EncodeLineA500()},
+      {"A600", EncodeLineA600()},
+      {"B900", EncodeLineB900()},
+      {"BA00", EncodeLineBA00()},
   };
 }
 

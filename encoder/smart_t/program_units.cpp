@@ -54,22 +54,7 @@ Layout EncodeLine0600() {
 }
 
 // M CODE
-Layout EncodeLine0700() {
-  return UnitHead() + Layout{
-      {"M1",  {21, 8},  Whole(), Bytes(36, 2), Bit(4, 0x01)},
-      {"M2",  {29, 8},  Whole(), Bytes(38, 2), Bit(4, 0x02)},
-      {"M3",  {37, 8},  Whole(), Bytes(40, 2), Bit(4, 0x04)},
-      {"M4",  {45, 8},  Whole(), Bytes(42, 2), Bit(4, 0x08)},
-      {"M5",  {59, 8},  Whole(), Bytes(44, 2), Bit(4, 0x10)},
-      {"M6",  {67, 8},  Whole(), Bytes(46, 2), Bit(4, 0x20)},
-      {"M7",  {75, 8},  Whole(), Bytes(48, 2), Bit(4, 0x40)},
-      {"M8",  {83, 8},  Whole(), Bytes(50, 2), Bit(4, 0x80)},
-      {"M9",  {97, 8},  Whole(), Bytes(52, 2), Bit(6, 0x01)},
-      {"M10", {105, 8}, Whole(), Bytes(54, 2), Bit(6, 0x02)},
-      {"M11", {113, 8}, Whole(), Bytes(56, 2), Bit(6, 0x04)},
-      {"M12", {121, 8}, Whole(), Bytes(58, 2), Bit(6, 0x08)},
-  };
-}
+Layout EncodeLine0700() { return UnitHead() + MCodes(); }
 
 // MMS
 Layout EncodeLine0800() {
@@ -150,6 +135,25 @@ Layout EncodeLine1400() {
 // clang-format on
 
 }  // namespace
+
+// clang-format off
+Layout MCodes() {
+  return {
+      {"M1",  {21, 8},  Whole(), Bytes(36, 2), Bit(4, 0x01)},
+      {"M2",  {29, 8},  Whole(), Bytes(38, 2), Bit(4, 0x02)},
+      {"M3",  {37, 8},  Whole(), Bytes(40, 2), Bit(4, 0x04)},
+      {"M4",  {45, 8},  Whole(), Bytes(42, 2), Bit(4, 0x08)},
+      {"M5",  {59, 8},  Whole(), Bytes(44, 2), Bit(4, 0x10)},
+      {"M6",  {67, 8},  Whole(), Bytes(46, 2), Bit(4, 0x20)},
+      {"M7",  {75, 8},  Whole(), Bytes(48, 2), Bit(4, 0x40)},
+      {"M8",  {83, 8},  Whole(), Bytes(50, 2), Bit(4, 0x80)},
+      {"M9",  {97, 8},  Whole(), Bytes(52, 2), Bit(6, 0x01)},
+      {"M10", {105, 8}, Whole(), Bytes(54, 2), Bit(6, 0x02)},
+      {"M11", {113, 8}, Whole(), Bytes(56, 2), Bit(6, 0x04)},
+      {"M12", {121, 8}, Whole(), Bytes(58, 2), Bit(6, 0x08)},
+  };
+}
+// clang-format on
 
 LineEncoders ProgramUnits() {
   return {

@@ -16,8 +16,10 @@ LineEncoders ToolSequences();
 LineEncoders PointShapes();
 LineEncoders MillingShapes();
 
-// The arguments of a sub-program call and the data of the end unit. The machining centres of the
-// same generation keep them in the same records.
+// Twelve M codes, a block of G code, the arguments of a sub-program call and the data of the end
+// unit. The machining centres of the same generation keep them in the same records.
+Layout MCodes();
+Layout EncodeLineA100(const Conversion& value);
 Layout EncodeLineA500();
 Layout EncodeLineA600();
 
