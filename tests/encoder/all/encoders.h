@@ -1,7 +1,9 @@
 // Every encoder, for the tests and the benchmark that hold for them all.
 #pragma once
 
+#include "encoder/640m/encoder.h"
 #include "encoder/640mt/encoder.h"
+#include "encoder/smart_m/encoder.h"
 #include "encoder/smart_t/encoder.h"
 #include "encoder/t_plus_t2/encoder.h"
 
@@ -17,6 +19,10 @@ struct EncoderDll {
 inline constexpr EncoderDll kEncoderDlls[] = {
     {"QVR_Txt_I64.dll", "Bin640MTStart", encoder::mt640::Describe, 77},
     {"QVR_Txt_TSM.dll", "BinSmartTStart", encoder::smart_t::Describe, 78},
+    {"QVR_Txt_MSM.dll", "BinSmartMStart", encoder::smart_m::Describe, 51},
+    {"QVR_Txt_MMA.dll", "BinMatrixMStart", encoder::smart_m::DescribeMatrixM, 51},
+    {"QVR_Txt_M64.dll", "Bin640MStart", encoder::m640::Describe, 49},
+    {"QVR_Txt_MP0.dll", "BinMplusStart", encoder::m640::DescribeMPlus, 49},
     {"QVR_Txt_TP0.dll", "BinTplusStart", encoder::t_plus::Describe, 45},
     {"QVR_Txt_T20.dll", "BinT2Start", encoder::t2::Describe, 27},
 };

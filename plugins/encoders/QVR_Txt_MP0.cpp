@@ -1,0 +1,10 @@
+#include "encoder/640m/encoder.h"
+#include "plugins/encoders/encoder_export.h"
+
+namespace qvr {
+
+extern "C" void BinMplusStart(HostString* text, HostString* name, HostString* target) {
+  RunEncoder(encoder::m640::DescribeMPlus, text, name, target);
+}
+
+}  // namespace qvr
