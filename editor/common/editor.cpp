@@ -16,6 +16,11 @@ LineTypes operator+(LineTypes first, const LineTypes& second) {
   return first;
 }
 
+LineTypes AllWith(const FollowUp& follow_up, LineTypes types) {
+  for (LineType& type : types) type.follow_up = follow_up;
+  return types;
+}
+
 std::function<std::string(const Texts&)> FixedHeader(std::initializer_list<PlacedText> titles) {
   return [header = ComposeLine(titles)](const Texts&) { return header; };
 }

@@ -38,6 +38,9 @@ using LineTypes = std::vector<LineType>;
 
 LineTypes operator+(LineTypes first, const LineTypes& second);
 
+// A family of units with one follow-up.
+LineTypes AllWith(const FollowUp& follow_up, LineTypes types);
+
 // The sequence lines that a unit may have or not.
 struct SequenceGroup {
   enum Place { kBeforeClosingLine, kAtEnd };

@@ -11,6 +11,8 @@ void Require(bool holds, const char* what) {
   if (!holds) throw std::logic_error(what);
 }
 
+ui::ControlId IdByKey(FieldKey key) { return 5000 + key; }
+
 }  // namespace
 
 Rule ByValueOf(FieldKey selector, List<FieldKey> fields, List<Case> cases) {
@@ -109,6 +111,14 @@ LineDialog& LineDialog::Without(List<FieldKey> keys) {
   return *this;
 }
 
+LineDialog& LineDialog::PutAfter(FieldKey anchor, FieldKey key) {
+  Field* const place = &FieldOf(anchor) + 1;
+  Field* const field = &FieldOf(key);
+  Require(field >= place, "the field is not a later one");
+  std::rotate(place, field, field + 1);
+  return *this;
+}
+
 LineDialog& LineDialog::ValueIds(List<ui::ControlId> ids) {
   Require(std::ranges::count_if(fields, &Field::IsInRow) == std::ssize(ids),
           "there is not one id for each field of the row");
@@ -130,6 +140,15 @@ LineDialog& LineDialog::CaptionIds(List<ui::ControlId> ids) {
   return *this;
 }
 
+LineDialog& LineDialog::IdsByKey() {
+  for (Field& field : fields) {
+    if (field.IsInRow()) field.id = IdByKey(field.key);
+    if (field.caption.id != ui::kNoControl)
+      field.Set(Caption{kIdByKey, field.caption.column.value_or(field.column)});
+  }
+  return *this;
+}
+
 Field& LineDialog::FieldOf(FieldKey key) {
   const auto field = std::ranges::find(fields, key, &Field::key);
   Require(field != fields.end(), "the dialog has no such field");
@@ -139,7 +158,7 @@ Field& LineDialog::FieldOf(FieldKey key) {
 LineDialog& LineDialog::Add(Field::Kind kind, FieldKey key, Column column, ui::ControlId control,
                             Caption caption) {
   Require(std::ranges::count(fields, key, &Field::key) == 0, "two fields have the same key");
-  fields.push_back({kind, key, column, control == kIdByKey ? 5000 + key : control});
+  fields.push_back({kind, key, column, control == kIdByKey ? IdByKey(key) : control});
   fields.back().Set(caption);
   return *this;
 }

@@ -109,9 +109,13 @@ struct LineDialog {
   LineDialog& Named(int dialog_id, Text window_title);
   LineDialog& Sized(ui::Size dialog_size);
   LineDialog& Without(List<FieldKey> keys);
+  // Moves a later field to just behind `anchor`.
+  LineDialog& PutAfter(FieldKey anchor, FieldKey key);
   // In the order of the fields; captions count only for those that have one.
   LineDialog& ValueIds(List<ui::ControlId> ids);
   LineDialog& CaptionIds(List<ui::ControlId> ids);
+  // As if the whole row had kIdByKey.
+  LineDialog& IdsByKey();
 
   LineDialog& Amend(FieldKey key, const auto&... options) {
     [[maybe_unused]] Field& field = FieldOf(key);
