@@ -52,6 +52,15 @@ LineDialog DLG_07Ein() {
       .AllFieldsTake(kInteger);
 }
 
+// SEP: whether the two heads work on their own or together.
+LineDialog DLG_13Ein() {
+  return LineDialog(3018, Text(1572), {225, 70})
+      .Fixed(       {6, 10},  3216, Caption(3215))
+      .Combo(Wert2, {17, 10}, 3217, Caption(3159), {"EINZ", "SYNC"})  // TYP
+      .Combo(Wert3, {27, 10}, 3220, Caption(3160), {"1", "2"})        // KOPF
+      .Edit( Wert4, {37, 10}, 3219, Caption(3161), kInteger);         // SPDL
+}
+
 namespace {
 
 constexpr Column kReturnPoint = {57, 10};
@@ -107,6 +116,7 @@ LineTypes ProgramUnits() {
       {"0100", DLG_01Ein}, {"0400", DLG_04Ein, SequencesIf(kReturnPoint, "BELI.PKT")},
       {"0500", DLG_05Ein}, {"0600", DLG_06Ein},
       {"0700", DLG_07Ein}, {"0800", DLG_08Ein},
+      {"1300", DLG_13Ein},
   };
 }
 

@@ -7,6 +7,9 @@ namespace qvr::editor::matrix_t {
 
 LineTypes ProgramUnits();
 LineTypes ProgramSequences();
+LineTypes PointUnits();
+LineTypes LineUnits();
+LineTypes TurningShapes();
 LineTypes PointPatterns();
 LineTypes Contours();
 LineTypes ToolSequences();
@@ -26,6 +29,7 @@ LineDialog DLG_01Ein();
 LineDialog DLG_05Ein();
 LineDialog DLG_05Seq();
 LineDialog DLG_07Ein();
+LineDialog DLG_13Ein();
 LineDialog DLG_PktZCFrm();
 LineDialog DLG_PktXCFrm();
 LineDialog DLG_PktZYFrm();
