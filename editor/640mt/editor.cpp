@@ -34,11 +34,6 @@ NameList LoadTools(FileSystem& files, const Texts& texts, int unit_type) {
   // clang-format on
 }
 
-LineTypes UnitsAndSequences() {
-  return ProgramLines() + HeadAndMeasuringUnits() + MeasuringSequences() + TurningUnits() +
-         GCodeSequences();
-}
-
 }  // namespace
 
 Editor Describe() {
@@ -49,7 +44,9 @@ Editor Describe() {
                  {LineKind::kSequence, {0x40, 0x63}},
                  {LineKind::kTool, {0xB0, 0xB2}},
                  {LineKind::kShape, {0xB8, 0xCF}}}},
-      .line_types = UnitsAndSequences() + ShapeLines() + ToolSequences(),
+      .line_types = ProgramLines() + HeadAndMeasuringUnits() + MeasuringSequences() +
+                    TurningUnits() + TurningShapes() + GCodeSequences() + MillingUnits() +
+                    ShapeLines() + ToolSequences(),
       .sequences = OptionalSequences(),
       .ids = {.mode_box = 6600},
       .data = {QvrPath("chook.i64"), Folder(), "", "Cutcnd01.i64"},

@@ -39,6 +39,9 @@ LineDialog DLG_08Ein() {
 }
 // clang-format on
 
+// SEP
+LineDialog DLG_09Ein() { return matrix_t::DLG_13Ein(); }
+
 // UNTER PR
 LineDialog DLG_0BEin() { return matrix_t::DLG_05Ein().Amend(Wert3, Column{27, 10}); }
 
@@ -57,7 +60,7 @@ Rule BlankAndLock(FieldKey key, Is is) {
 LineTypes ProgramLines() {
   return {
       {"0300", DLG_03Ein}, {"0500", DLG_05Ein}, {"0800", DLG_08Ein},
-      {"0B00", DLG_0BEin}, {"4900", DLG_49Seq},
+      {"0900", DLG_09Ein}, {"0B00", DLG_0BEin}, {"4900", DLG_49Seq},
   };
 }
 

@@ -10,12 +10,14 @@ namespace qvr::editor::mt640 {
 LineTypes ProgramLines();
 LineTypes MeasuringSequences();
 LineTypes GCodeSequences();
+LineTypes TurningShapes();
 LineDialog DLG_01Ein();
 Sequences OptionalSequences();
 FollowUp RebuildMeasuringSequences();
 
 LineTypes HeadAndMeasuringUnits();
 LineTypes TurningUnits();
+LineTypes MillingUnits();
 LineTypes ShapeLines();
 LineTypes ToolSequences();
 

@@ -19,7 +19,7 @@ Editor Describe() {
       // Shape lines count as sequences here, and share their running numbers.
       .kinds = {{{LineKind::kUnit, {0x01, 0x28}}, {LineKind::kSequence, {0x40, 0x63}}}},
       .line_types = mt640::ProgramLines() + mt640::MeasuringSequences() + mt640::GCodeSequences() +
-                    TurningUnits() + MillingUnits() + MillingShapes(),
+                    mt640::TurningShapes() + TurningUnits() + MillingUnits() + MillingShapes(),
       .sequences = mt640::OptionalSequences(),
       .ids = {.mode_box = 6600},
       .data = {QvrPath("chook.t64"), QvrPath("640_T\\"), "", "Cutcnd01.t64"},

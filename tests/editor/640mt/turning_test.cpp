@@ -61,5 +61,13 @@ TEST_F(Mt640, OnlyATapNamedGboAsksForItsThread) {
   ExpectWritten({{6, "GBO"}, {19, "M 10"}});
 }
 
+TEST_F(Mt640, AContourHasAShorterTypeAndNoSignInItsRadius) {
+  OpenLine("5000", {{8, "LIN"}, {12, "x"}, {27, "*"}, {77, "*"}});
+  user.Choose(3356, "VEX");
+  user.Type(3366, "-2");
+  user.Type(3373, "-3");
+  ExpectWritten({{8, "VEX"}, {12, "x"}, {47, "-2"}, {77, "3"}});
+}
+
 }  // namespace
 }  // namespace qvr::testing
