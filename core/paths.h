@@ -16,4 +16,8 @@ inline std::string WorkFilePath(std::string_view name) { return QvrPath(Join({"T
 // An editor, an encoder, a block library or a host editor.
 inline std::string EditPath(std::string_view name) { return QvrPath(Join({"Edit\\", name})); }
 
+inline std::string AddTrailingBackslash(std::string_view folder) {
+  return Join({folder, folder.empty() || folder.ends_with('\\') ? "" : "\\"});
+}
+
 }  // namespace qvr

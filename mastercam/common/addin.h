@@ -1,0 +1,56 @@
+// One use of an add-in: its description, its texts, and its ways to the user and other libraries.
+#pragma once
+
+#include "mastercam/common/description.h"
+#include "ui/platform.h"
+
+namespace qvr::mastercam {
+
+// Thrown once the user has been told. It closes every open dialog on its way to the main loop.
+struct LibraryMissing {};
+
+class Addin final : public Prompter {
+ public:
+  // Reads the configuration and the texts.
+  Addin(const Description& description, Platform platform);
+
+  const Description& description() const { return description_; }
+  const FileNames& names() const { return description_.files; }
+  const TextTable& keywords() const { return keywords_; }
+  FileSystem& files() const { return platform_.files; }
+  Loader& loader() const { return platform_.loader; }
+  ui::Desktop& desktop() const { return platform_.desktop; }
+
+  std::string Text(Slot slot) const override { return std::string(texts_[slot]); }
+  void Tell(Slot message) const override { desktop().ShowMessage(texts_[message]); }
+  std::optional<double> AskForNumber(Slot caption, double proposed) const override;
+
+  void TellOfFile(std::string_view trouble, std::string_view path) const;
+  std::optional<std::string> AskForMacro(ui::FileQuestion::Purpose purpose,
+                                         const std::string& proposed_name) const;
+
+  // Each of these loads a library for one call, and may throw LibraryMissing.
+
+  // Whether the block library has written its template file.
+  bool CallForBlock(const std::string& export_name, int block_type) const;
+  bool CallBauVava(int block_type) const;
+  bool CallBauVavaChooser() const { return CallBauVava(0); }
+
+  BlockText CallEditVava(const BlockText& block) const;
+
+  // Whether the encoder has written the program file.
+  bool CallBinStart(const BlockText& program, const std::string& target_path) const;
+
+  void CallConverter(const Converter& converter, const std::string& target_path) const;
+
+ private:
+  template <typename Call>
+  auto CallLibrary(const std::string& path, Call call) const;
+
+  const Description& description_;
+  Platform platform_;
+  TextTable texts_;
+  TextTable keywords_;
+};
+
+}  // namespace qvr::mastercam

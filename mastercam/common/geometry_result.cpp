@@ -1,0 +1,99 @@
+#include "mastercam/common/geometry_result.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/text.h"
+
+namespace qvr::mastercam {
+namespace {
+
+constexpr size_t kMaxValueLength = 9;
+constexpr size_t kMaxResultLength = 65535;
+
+struct Tag {
+  std::string_view start;
+  Record::Kind kind;
+  bool ends_in_radius = false;
+};
+
+// clang-format off
+constexpr Tag kTags[] = {
+    {"[PUNKT",  Record::kPoint},
+    {"[LINIE",  Record::kLine},
+    {"[RECHTS", Record::kRightArc},
+    {"[KAV",    Record::kRightArc},
+    {"[LINKS",  Record::kLeftArc},
+    {"[VEX",    Record::kLeftArc},
+    {"[CPT-XZ", Record::kCuttingPoint},
+    {"[UEBER",  Record::kLine, true},
+    {"[INDEX",  Record::kIndex},
+};
+// clang-format on
+
+std::vector<std::string> ValuesOf(std::string_view line) {
+  std::vector<std::string> values;
+  for (size_t blank = line.find(' '); blank != std::string_view::npos; blank = line.find(' ')) {
+    if (blank >= 2) values.emplace_back(Left(line, blank));
+    line.remove_prefix(blank + 1);
+  }
+  return values;
+}
+
+}  // namespace
+
+std::string FormatRecord(std::string_view tag, std::initializer_list<double> values) {
+  std::string record = Join({"[", tag, "]\n"});
+  for (const double value : values) {
+    char digits[kMaxValueLength];
+    const auto [end, error] =
+        std::to_chars(digits, std::end(digits), value, std::chars_format::fixed, 3);
+    if (error != std::errc() || !std::isfinite(value)) throw PickFailure();
+    record.append(digits, end) += ' ';
+  }
+  return record += '\n';
+}
+
+void ChainBuffer::Add(std::string_view tag, std::initializer_list<double> values) {
+  Append(FormatRecord(tag, values));
+}
+
+void ChainBuffer::OpenChain() {
+  Append(Join({"[START KETTE ", std::to_string(++chain_number_), "]\n"}));
+}
+
+void ChainBuffer::CloseChain() {
+  Append(Join({"[ENDE KETTE ", std::to_string(chain_number_), "]\n"}));
+}
+
+void ChainBuffer::Append(std::string_view text) {
+  text_ += text;
+  if (text_.size() > kMaxResultLength) throw PickFailure();
+}
+
+std::string_view Record::Value(size_t number) const {
+  return number <= values.size() ? values[number - 1] : std::string_view();
+}
+
+std::vector<Record> ReadGeometryResult(std::string_view text) {
+  const std::string upper = ToUpper(text);
+  std::vector<Record> records;
+  const Tag* tag = nullptr;
+  bool opens_chain = false;
+  for (const std::string_view line : SplitLines(upper)) {
+    const auto holds = [&](std::string_view part) { return line.find(part) != line.npos; };
+    if (holds("[")) {
+      for (const Tag& candidate : kTags) {
+        if (holds(candidate.start)) tag = &candidate;
+      }
+      if (holds("[START")) opens_chain = true;
+    } else if (tag && !line.empty()) {
+      records.push_back({tag->kind, opens_chain, tag->ends_in_radius, ValuesOf(line)});
+      tag = nullptr;
+      opens_chain = false;
+    }
+  }
+  return records;
+}
+
+}  // namespace qvr::mastercam

@@ -1,0 +1,48 @@
+// The GeometryResult: the text in which a picker hands its geometry to the merge. A record is a tag
+// line such as "[LINIE]" and a line of numbers, each with three decimals and a blank after it.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qvr::mastercam {
+
+// Thrown when the picked geometry cannot be written in full. No part of it is used then.
+struct PickFailure {};
+
+// Fails the pick for a value that is not finite or would not fit the narrowest column of a row.
+std::string FormatRecord(std::string_view tag, std::initializer_list<double> values);
+
+// Gathers the records of one pick, and fails it when they pass 65535 characters.
+class ChainBuffer {
+ public:
+  void Add(std::string_view tag, std::initializer_list<double> values);
+  void OpenChain();
+  void CloseChain();
+
+  const std::string& text() const { return text_; }
+
+ private:
+  void Append(std::string_view text);
+
+  std::string text_;
+  int chain_number_ = 0;
+};
+
+struct Record {
+  enum Kind { kPoint, kLine, kRightArc, kLeftArc, kCuttingPoint, kIndex };
+
+  Kind kind;
+  bool opens_chain = false;
+  bool ends_in_radius = false;  // a line up to a corner, whose radius is value 5
+  std::vector<std::string> values;
+
+  // Counted from 1, as written; empty when the record has no such value.
+  std::string_view Value(size_t number) const;
+};
+
+std::vector<Record> ReadGeometryResult(std::string_view text);
+
+}  // namespace qvr::mastercam
