@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "core/paths.h"
+#include "standins/cad_program/cad_program.h"
 #include "win32/file_system.h"
 #include "win32/loader.h"
 
@@ -21,12 +22,14 @@ constexpr char kUsage[] = R"(usage: qvr-host COMMAND DLL ...
   block  DLL EXPORT TYPE              have a block template written, and print it
   edit   DLL EXPORT INPUT OUTPUT      edit the block in the file INPUT, and write it to OUTPUT
   encode DLL EXPORT INPUT NAME TARGET encode the program in the file INPUT as TARGET
+  addin  DLL DRAWING                  run an add-in, and answer its picks from the file DRAWING
 
-A DLL without a folder is taken from C:\QVR\Edit. For instance:
+A DLL without a folder is taken from C:\QVR\Edit, an add-in from C:\QVR\Addins. For instance:
 
   qvr-host block QVR_T64_Bau.dll Baustein 0
   qvr-host edit QVR_T64_Edit.dll Edit640TStart block.txt edited.txt
   qvr-host encode QVR_Txt_I64.dll Bin640MTStart program.txt SHAFT 4711.T6I
+  qvr-host addin QVR_Vava_I64.dll tests/demo/flange.txt
 )";
 
 using Arguments = std::span<const std::string>;
@@ -43,8 +46,9 @@ std::string ReadInput(const std::string& path) {
   return *bytes;
 }
 
-std::unique_ptr<Library> Load(const std::string& dll) {
-  const std::string path = dll.find_first_of("\\/") == std::string::npos ? EditPath(dll) : dll;
+std::unique_ptr<Library> Load(const std::string& dll, std::string_view folder = "Edit\\") {
+  const bool has_folder = dll.find_first_of("\\/") != std::string::npos;
+  const std::string path = has_folder ? dll : QvrPath(Join({folder, dll}));
   std::unique_ptr<Library> library = win32::WindowsLoader().Load(path);
   if (!library) Fail("cannot load " + path);
   return library;
@@ -107,6 +111,9 @@ int Run(Arguments args) {
     Edit(args[1], args[2], args[3], args[4]);
   } else if (is("encode", 5)) {
     Encode(args[1], args[2], args[3], args[4], args[5]);
+  } else if (is("addin", 2)) {
+    standins::Drawing drawing(ReadInput(args[2]));
+    standins::RunAddin(*Load(args[1], "Addins\\"), &drawing.table());
   } else if (is("--help", 0)) {
     std::fputs(kUsage, stdout);
   } else {
