@@ -179,10 +179,10 @@ class DialogWindow final : public ui::Window {
     dialog_.OnOpen(*this);
   }
 
-  // Without the resource, the button keeps its text.
+  // Without the resource, the button keeps its text. Disabled, it greys all that is not white.
   void ShowBitmap(HWND button, int resource) {
     HANDLE bitmap = LoadImageA(reinterpret_cast<HINSTANCE>(&__ImageBase),
-                               MAKEINTRESOURCEA(resource), IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS);
+                               MAKEINTRESOURCEA(resource), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR);
     if (!bitmap) return;
     bitmaps_.emplace_back(bitmap, DeleteObject);
     SetWindowLongA(button, GWL_STYLE, GetWindowLongA(button, GWL_STYLE) | BS_BITMAP);

@@ -24,6 +24,12 @@ void Put(std::string& row, size_t column, std::string_view text) {
   WriteField(row, {column, text.size()}, text);
 }
 
+// After a change of plane, an editor leaves one shape row that has nothing but its number.
+bool IsEmptyShapeRow(const Description& description, std::string_view row) {
+  return HasTypeIn(row, description.shape_row_types) &&
+         DisplayOf(row).find_first_not_of(" *", kNumberColumn + 1) == std::string_view::npos;
+}
+
 class Merge {
  public:
   Merge(const Unit& unit, const Shape& shape, const TextTable& keywords, const Options& options,
@@ -109,6 +115,7 @@ Rows MergeGeometryResult(const Description& description, const TextTable& keywor
 
   const int type = description.RememberedUnit(block);
   if (const Shape* shape = description.FindShape(type, options.request_plane)) {
+    if (!records.empty() && IsEmptyShapeRow(description, block.back())) block.pop_back();
     Merge merge(*description.FindUnit(type), *shape, keywords, options, block);
     for (const Record& record : records) merge.Add(record);
     block = merge.Take();

@@ -157,6 +157,15 @@ TEST(Merge, WritesTheMachiningCentresRowsInTheUsersLanguage) {
             Block("6400") + first + start("S4") + arc("5", "CW") + Separator());
 }
 
+TEST(Merge, TakesThePlaceOfAnEmptyShapeRowButKeepsOneThatWasFilledIn) {
+  const BlockText hole = Line("B900", {{1, "1"}, {8, "PKT"}, {17, "V1"}, {27, "V2"}, {37, "V3"}});
+  const auto merged_after = [](const BlockText& row) {
+    return Merged(Addin640MT(), Block("3000") + row + Separator(), {"XC"}, "[PUNKT_XC]" + kValues);
+  };
+  EXPECT_EQ(merged_after(Line("B900", {{1, "1"}, {27, "*"}})), Block("3000") + hole + Separator());
+  EXPECT_EQ(merged_after(hole), Block("3000") + hole + hole + Separator());
+}
+
 TEST(Merge, CopesWithBlocksAndRecordsThatLackSomething) {
   const std::string result = "[CPT-XZ]|X0 Z0 |[LINIE]|X1 Z1 X2 Z2 |stray text |[LINIE]|X3 Z3 |";
   const BlockText rows = Line("5000", {{1, "1"}, {8, "KGL"}, {27, "X1"}, {37, "Z1"}, {47, "X2"}, {57, "Z2"}}) +
