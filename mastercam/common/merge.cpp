@@ -55,7 +55,10 @@ class Merge {
     if (!end_radius.empty()) Put(row, kEndCornerColumn, Join({"R", end_radius}));
   }
 
-  Rows Take() { return rows_.empty() ? block_ : std::move(rows_); }
+  Rows Take() {
+    if (rows_.empty()) return block_;
+    return std::move(rows_);
+  }
 
  private:
   void AddBlock(const Record& record) {
