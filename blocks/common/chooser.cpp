@@ -36,7 +36,7 @@ class DLG_Bausteine final : public ui::Dialog {
     }
     const ui::Rect corner = {kDialogWidth - kMargin - kButtonWidth, height - kFooterHeight,
                              kButtonWidth, kButtonHeight};
-    dialog.controls.push_back({Kind::kButton, ui::kCancel, corner, "Abbrechen"});
+    dialog.controls.push_back({Kind::kButton, ui::kCancel, corner, "Cancel"});
     return dialog;
   }
 

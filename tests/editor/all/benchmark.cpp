@@ -43,9 +43,11 @@ double FillBareListBox(const std::vector<std::string>& lines) {
   HWND list = CreateWindowA("ListBox", "", WS_POPUP | WS_VISIBLE | WS_VSCROLL, 0, 0, 1120, 410,
                             nullptr, nullptr, nullptr, nullptr);
   const double time = Milliseconds([&] {
+    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
     for (const std::string& line : lines) {
       SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
     }
+    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
     UpdateWindow(list);
   });
   DestroyWindow(list);
