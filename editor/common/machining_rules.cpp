@@ -43,7 +43,7 @@ LineDialog& AddPointToolRules(LineDialog& dialog, const PointTools& tools, Field
   const FieldKey values[] = {KeyAfter(hole_depth, 1), KeyAfter(hole_depth, 2),
                              KeyAfter(hole_depth, 3), KeyAfter(hole_depth, 4)};
   // clang-format off
-  const struct { Text tool; int ids[std::size(values)]; } hints[] = {
+  const struct { Text tool; int ids[4]; } hints[] = {
       {tools.centre_drill,    {kNone, kNone, 1515,  1519}},
       {tools.drill,           {1505,  1510,  1516,  1520}},
       {tools.reamer,          {kNone, kNone, 1517,  1521}},
