@@ -85,8 +85,9 @@ Editor Describe() {
                  {LineKind::kTool, {0xB0, 0xB4}},
                  {LineKind::kShape, {0xA8, 0xAD}},
                  {LineKind::kShape, {0x2B8, 0x2CB}}}},
-      .line_types = ProgramUnits() + ProgramSequences() + PointUnits() + LineUnits() +
-                    TurningShapes() + PointPatterns() + Contours() + ToolSequences(),
+      .line_types = ProgramUnits() + ProgramSequences() + MeasuringUnits() + TurningUnits() +
+                    PointUnits() + LineUnits() + TurningShapes() + PointPatterns() + Contours() +
+                    ToolSequences(),
       .sequences = {SequenceGroups(), {0xA1, 0xA6}},
       .ids = {.mode_box = 4223},
       .data = {QvrPath("chook.tma"), Folder(), kToolFile, kMaterialFile},

@@ -98,6 +98,31 @@ LineDialog DLG_06Ein() {
       .OnChoice(kToolList, [](Form& form) { form.Clear({Wert6}); });
 }
 
+// TRS: the workpiece goes to the other head, the bar is fed, or a head moves.
+LineDialog DLG_12Ein() {
+  return LineDialog(3017, Text(1571), {625, 70})
+      .Fixed(        {6, 3},    3213, Caption(3212, {6, 10}))
+      .Combo(Wert2,  {10, 3},   3214, kNoCaption, {"FTL", "WEL", "BEW"})
+      .Combo(Wert3,  {17, 10},  3226, Caption(3216), {"1->2", "2->1"},                // KOPF
+             Entries({"1", "2"}, Is(Wert2, {"WEL"})))
+      .Combo(Wert4,  {27, 10},  3227, Caption(3217), {"0", "1", "2", "3", "4", "5"})  // SPDL
+      .Combo(Wert5,  {37, 10},  3228, Caption(3218), {"0", "1"})                      // DRUCK
+      .Combo(Wert6,  {47, 10},  3229, Caption(3219), {"0", "1"})                      // FUTTER
+      .Edit( Wert7,  {57, 10},  3230, Caption(3220))                                  // W1
+      .Edit( Wert8,  {67, 10},  3231, Caption(3221))                                  // W2
+      .Edit( Wert9,  {77, 10},  3232, Caption(3222))                                  // Z-KOR
+      .Edit( Wert10, {87, 10},  3233, Caption(3223))                                  // C1
+      .Edit( Wert11, {97, 10},  3234, Caption(3224))                                  // C2
+      .Edit( Wert12, {107, 10}, 3235, Caption(3225))                                  // C-KOR
+      .OnChoice(Wert2, {Wert3,  Wert4, Wert5, Wert6, Wert7, Wert8, Wert9, Wert10, Wert11, Wert12},
+          {{{"FTL"},   {"1->2", "1",   "1",   "*",   "",    "",    "",    "*",    "*",    "*"}},
+           {{"WEL"},   {"1",    "2",   "*",   "1",   "*",   "",    "",    "*",    "*",    "*"}},
+           {{"BEW"},   {"*",    "*",   "*",   "*",   "*",   "",    "",    "*",    "*",    "*"}}})
+      .OnChoice(Wert4,  {Wert10, Wert11, Wert12},
+          {{{"3", "4"}, {"",     "",     ""}},
+           {kOtherwise, {"*",    "*",    "*"}}});
+}
+
 // MMS: a touch sensor for the measurements that follow.
 LineDialog DLG_08Ein() {
   return DLG_06Ein()
@@ -116,7 +141,7 @@ LineTypes ProgramUnits() {
       {"0100", DLG_01Ein}, {"0400", DLG_04Ein, SequencesIf(kReturnPoint, "BELI.PKT")},
       {"0500", DLG_05Ein}, {"0600", DLG_06Ein},
       {"0700", DLG_07Ein}, {"0800", DLG_08Ein},
-      {"1300", DLG_13Ein},
+      {"1200", DLG_12Ein}, {"1300", DLG_13Ein},
   };
 }
 

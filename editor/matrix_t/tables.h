@@ -7,6 +7,8 @@ namespace qvr::editor::matrix_t {
 
 LineTypes ProgramUnits();
 LineTypes ProgramSequences();
+LineTypes MeasuringUnits();
+LineTypes TurningUnits();
 LineTypes PointUnits();
 LineTypes LineUnits();
 LineTypes TurningShapes();

@@ -218,8 +218,7 @@ void FuzzGeometryResult(std::string_view input) {
 Strings GeometryResultSeeds() {
   mastercam::ChainBuffer chain;
   chain.OpenChain();
-  for (const std::string_view tag :
-       {"LINIE", "UEBER", "RECHTS", "LINKS", "CPT-XZ", "INDEX"}) {
+  for (const std::string_view tag : {"LINIE", "UEBER", "RECHTS", "LINKS", "CPT-XZ", "INDEX"}) {
     chain.Add(tag, {1, 2, 3, 4, 5});
   }
   chain.CloseChain();

@@ -18,7 +18,7 @@ struct EditorDll {
 inline constexpr EditorDll kEditorDlls[] = {
     {"QVR_I64_Edit.dll", "Edit640MTStart", "Edit640Vava", editor::mt640::Describe, 77},
     {"QVR_T64_Edit.dll", "Edit640TStart", "Edit640Vava", editor::t640::Describe, 45},
-    {"QVR_TMA_Edit.dll", "EditMatrixTStart", "EditMatrixVava", editor::matrix_t::Describe, 63},
+    {"QVR_TMA_Edit.dll", "EditMatrixTStart", "EditMatrixVava", editor::matrix_t::Describe, 76},
 };
 
 }  // namespace qvr::testing
