@@ -11,7 +11,7 @@ namespace qvr::editor {
 
 struct Texts {
   TextTable language;  // titles, hints and messages, each in the slot of its string id
-  TextTable keywords;
+  TextTable keywords = GermanKeywordTexts();  // unless the control follows the user's language
 };
 
 // The language texts from 1401 to `last_id`. An editor's own defaults go before the shared ones.

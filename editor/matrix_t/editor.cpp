@@ -18,45 +18,36 @@ Texts LoadTexts(Loader& loader, const CommonSettings& settings) {
 }
 
 // clang-format off
-std::string_view ToolName(ToolDataRecord tool) {
-  constexpr DefaultText kNames[] = {
-      {0x01, "ZE.BOH."},  {0x02, "BOHRER"},  {0x03, "REIBAHLE"}, {0x0A, "H.SCHNIT"},
-      {0x0B, "BOHRST."},  {0x0C, "R.BOHR."}, {0x0D, "KRS.FRA"},  {0x0E, "PLANFR"},
-      {0x0F, "SCHAFTFR"}, {0x11, "ENTSPAN"}, {0x12, "TASTER"},   {0x13, "KUGELFR"},
-      {0x21, "DREHEN"},   {0x22, "NUTEN"},   {0x23, "GEWINDE"},  {0x24, "T.BOHREN"},
-      {0x25, "T.GBO"},    {0x2B, "T.SONDER"},
+Text ToolName(ToolDataRecord tool) {
+  constexpr std::pair<int, Text> kTurningTools[] = {
+      {0x21, "DREHEN"}, {0x22, "NUTEN"}, {0x23, "GEWINDE"}, {0x24, "T.BOHREN"}, {0x25, "T.GBO"}, {0x2B, "T.SONDER"},
   };
-  for (const auto& [type, name] : kNames) {
+  for (const auto& [type, name] : kTurningTools) {
     if (type == tool.Type()) return name;
   }
-  return tool.IsTap() ? "GEW.BOHR" : "SONDER";
+  return RotatingToolName(tool);
 }
 
 NameList LoadTools(FileSystem& files, const Texts& texts, int unit_type) {
   const auto entry_of = [&](ToolDataRecord tool) {
     const size_t direction = tool.Number(9);
     const bool has_direction = direction >= 1 && direction <= std::size(kToolDirections);
-    return JoinToolEntry({ToolName(tool), has_direction ? kToolDirections[direction - 1].In(texts) : "",
+    return JoinToolEntry({ToolName(tool).In(texts), has_direction ? kToolDirections[direction - 1].In(texts) : "",
                           tool.Size(), tool.SuffixLetter()});
   };
   if (auto tools = ReadToolData(files, Folder() + kToolFile, entry_of)) return *tools;
 
-  return LoadDefaultTools(unit_type, texts, {
+  const NameList turning_tools = LoadDefaultTools(unit_type, texts, {
       {{0x30, 0x33}, {"DREHEN"}},
       {{0x34, 0x34}, {"GEWINDE"}},
       {{0x35, 0x35}, {"NUTEN"}},
       {{0x36, 0x36}, {"T.BOHREN"}},
       {{0x37, 0x37}, {"T.GBO"}},
-      {{0x20, 0x2B}, kPointTools},
-      {{0x06, 0x06}, kAllRotatingTools},
-      {{0x08, 0x08}, {"TASTER"}},
-      {{0x40, 0x44}, kMills},
-      {{0x60, 0x60}, kMills},
-      {{0x50, 0x53}, kChamferTools},
-      {{0x63, 0x63}, kPocketTools},
-      {{0x00, 0xFF}, kEndMills},
   });
+  return turning_tools.empty() ? DefaultRotatingTools(unit_type, texts) : turning_tools;
 }
+
+}  // namespace
 
 std::vector<SequenceGroup> SequenceGroups() {
   return {
@@ -73,8 +64,6 @@ std::vector<SequenceGroup> SequenceGroups() {
   };
 }
 // clang-format on
-
-}  // namespace
 
 Editor Describe() {
   return {

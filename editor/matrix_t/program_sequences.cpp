@@ -28,6 +28,29 @@ LineDialog& AddPairs(LineDialog& dialog, List<AddressPair> pairs) {
 }
 
 // clang-format off
+// MMS: one measurement.
+LineDialog DLG_08Seq() {
+  return LineDialog(3012, Text(1413), {525, 70})
+      .Combo(Wert1,  {6, 10},  3137, Caption(3136), {"FLA-Z", "FLA-C", "TAS-C", "ERHO-C"}, Hint(1494))
+      .Edit( Wert2,  {17, 10}, 3147, Caption(3138), Hint(1485))                  // X
+      .Edit( Wert3,  {27, 10}, 3148, Caption(3139), Hint(1486))                  // Y
+      .Edit( Wert4,  {37, 10}, 3149, Caption(3140), Hint(1488))                  // Z
+      .Edit( Wert5,  {47, 10}, 3150, Caption(3141), Hint(1496))                  // C
+      .Combo(Wert6,  {57, 10}, 3151, Caption(3142), {"REC", "LNK"}, Hint(1612))  // RICHT.
+      .Edit( Wert7,  {67, 10}, 3152, Caption(3143), Hint(1497))                  // R
+      .Edit( Wert8,  {77, 10}, 3153, Caption(3144), Hint(1498))                  // D/L
+      .Edit( Wert9,  {87, 10}, 3154, Caption(3145), Hint(1499))                  // K
+      .Edit( Wert10, {97, 10}, 3155, Caption(3146), Hint(1613))                  // RICHT.
+      .HintBox(3156, 163, 51)
+      .OnChoice(Wert1,  {Wert2, Wert3, Wert4, Wert5, Wert6, Wert7, Wert8, Wert9, Wert10},
+          {{{"FLA-Z"},  {"",    "",    "",    "",    "*",   "",    "*",   "",    ""}},
+           {{"FLA-C"},  {"",    "*",   "",    "",    "*",   "",    "",    "",    ""}},
+           {{"TAS-C"},  {"",    "*",   "",    "",    "",    "",    "",    "",    ""}},
+           {{"ERHO-C"}, {"",    "",    "",    "",    "",    "*",   "",    "",    ""}}});
+}
+
+}  // namespace
+
 // ENDE: the way to an arbitrary return point.
 LineDialog DLG_04Seq() {
   return AddPairs(LineDialog(3004, Text(1406), {700, 70}).HintBox(3043, 160, 51), {
@@ -62,29 +85,6 @@ LineDialog DLG_06Seq() {
       .Combo(Wert16, {97, 1}, 3086, kNoCaption, {"M", "B"}, Hint(1492))
       .Edit( Wert17, {98, 4}, 3087, Caption(3070, {97, 4}), kInteger, kNarrow, Hint(1493));
 }
-
-// MMS: one measurement.
-LineDialog DLG_08Seq() {
-  return LineDialog(3012, Text(1413), {525, 70})
-      .Combo(Wert1,  {6, 10},  3137, Caption(3136), {"FLA-Z", "FLA-C", "TAS-C", "ERHO-C"}, Hint(1494))
-      .Edit( Wert2,  {17, 10}, 3147, Caption(3138), Hint(1485))                  // X
-      .Edit( Wert3,  {27, 10}, 3148, Caption(3139), Hint(1486))                  // Y
-      .Edit( Wert4,  {37, 10}, 3149, Caption(3140), Hint(1488))                  // Z
-      .Edit( Wert5,  {47, 10}, 3150, Caption(3141), Hint(1496))                  // C
-      .Combo(Wert6,  {57, 10}, 3151, Caption(3142), {"REC", "LNK"}, Hint(1612))  // RICHT.
-      .Edit( Wert7,  {67, 10}, 3152, Caption(3143), Hint(1497))                  // R
-      .Edit( Wert8,  {77, 10}, 3153, Caption(3144), Hint(1498))                  // D/L
-      .Edit( Wert9,  {87, 10}, 3154, Caption(3145), Hint(1499))                  // K
-      .Edit( Wert10, {97, 10}, 3155, Caption(3146), Hint(1613))                  // RICHT.
-      .HintBox(3156, 163, 51)
-      .OnChoice(Wert1,  {Wert2, Wert3, Wert4, Wert5, Wert6, Wert7, Wert8, Wert9, Wert10},
-          {{{"FLA-Z"},  {"",    "",    "",    "",    "*",   "",    "*",   "",    ""}},
-           {{"FLA-C"},  {"",    "*",   "",    "",    "*",   "",    "",    "",    ""}},
-           {{"TAS-C"},  {"",    "*",   "",    "",    "",    "",    "",    "",    ""}},
-           {{"ERHO-C"}, {"",    "",    "",    "",    "",    "*",   "",    "",    ""}}});
-}
-
-}  // namespace
 
 // UNTER PR: the arguments of the call.
 LineDialog DLG_05Seq() {

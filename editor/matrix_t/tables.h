@@ -22,14 +22,19 @@ inline constexpr Column kPlane = {17, 7};
 FollowUp RebuildPointShapeLines();
 FollowUp RebuildLineShapeLines();
 
+// Those of the end unit, the sub-program call and the G-code unit.
+std::vector<SequenceGroup> SequenceGroups();
+
 inline constexpr Text kToolDirections[] = {"AUS", "IN", "PLA", "INi", "PLAi"};
 inline constexpr Text kAddresses[] = {"",  "X", "Y", "Z", "F", "R", "A",
                                       "C", "I", "J", "K", "P", "D"};
 
 // The dialogs that other controls build on.
 LineDialog DLG_01Ein();
+LineDialog DLG_04Seq();
 LineDialog DLG_05Ein();
 LineDialog DLG_05Seq();
+LineDialog DLG_06Seq();
 LineDialog DLG_07Ein();
 LineDialog DLG_13Ein();
 LineDialog DLG_PktZCFrm();
@@ -89,10 +94,18 @@ struct ToolLineIds {
 LineDialog PointToolLine(ToolLineIds ids);
 // A new tool empties the cutting data and leaves the approach point to the control.
 LineDialog MillingToolLine(int id, Text title, ToolLineIds ids, List<Text> methods);
+// These two follow the type of their unit. `sides` are the methods of a cut round a contour.
+LineDialog LineToolLine(int id, int unit, ToolLineIds ids, List<Text> sides);
+LineDialog FaceToolLine(int unit, ToolLineIds ids, List<Text> sides);
 
-inline constexpr Text kSides[] = {"LINKS", "RECHTS"};
-inline constexpr Text kTopMillingMethods[] = {"BEI-X", "BEI-Y", "EIN-X", "EIN-Y"};
-inline constexpr Text kFaceMillingMethods[] = {"BEI-X",  "BEI-Y",  "EIN-X", "EIN-Y",
-                                               "X-KURZ", "Y-KURZ", "XB-AS", "YB-AS"};
+// Face and top milling come down outside the part, so their tools have no way of plunging.
+constexpr bool Plunges(int face_unit) { return face_unit != 0x60 && face_unit != 0x61; }
+
+inline constexpr Text kSides[] = {Keyword::kMethodLeft, Keyword::kMethodRight};
+inline constexpr Text kTopMillingMethods[] = {Keyword::kMethodBothX, Keyword::kMethodBothY,
+                                              Keyword::kMethodOneWayX, Keyword::kMethodOneWayY};
+inline constexpr Text kFaceMillingMethods[] = {
+    Keyword::kMethodBothX,  Keyword::kMethodBothY,  Keyword::kMethodOneWayX, Keyword::kMethodOneWayY,
+    Keyword::kMethodShortX, Keyword::kMethodShortY, Keyword::kMethodArcX,    Keyword::kMethodArcY};
 
 }  // namespace qvr::editor::matrix_t

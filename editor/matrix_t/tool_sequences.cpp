@@ -7,6 +7,8 @@
 namespace qvr::editor::matrix_t {
 namespace {
 
+using namespace keyword;
+
 constexpr ui::ControlId kToolListId = 3054;
 constexpr Text kFeedModes[] = {"G00", "G01"};
 
@@ -68,55 +70,21 @@ LineDialog DLG_PktWkz() {
 }
 
 LineDialog DLG_LinWkz(const Block& block) {
-  // Only the way round a closed contour, outside or inside, is a matter of choice.
-  const int unit = UnitTypeOf(block.UnitCode());
-  const bool is_closed = unit == 0x43 || unit == 0x44 || unit == 0x52 || unit == 0x53;
-  return MillingToolLine(11216, Text(1445), {24429, kToolListId, 24430, 24431}, kSides)
+  return LineToolLine(11216, UnitTypeOf(block.UnitCode()), {24429, kToolListId, 24430, 24431}, kSides)
       .CaptionIds({24400,       24401,        24402, 24403, 24404, 24405,
                    24406, 24407, 24408, 24409, 24410, 24411, 24412, 24413})
       .ValueIds(  {24414, 3933, 24415, 24416, 24417, 24418, 24419, 24420,
                    24421, 24422, 24423, 24424, 24425, 24426, 24427, 24428})
-      .OnChoice(kToolList, {Wert8, Wert11}, {{kOtherwise, {is_closed ? "" : "*", "*"}}})
       .OnChoice(kToolList, StepsOfNewTool(Wert10));
 }
 
 LineDialog DLG_FlaWkz(const Block& block) {
-  constexpr int kFaceMilling = 0x60, kTopMilling = 0x61;
-  constexpr ToolLineIds kIds = {25333, kToolListId, 25334, 25335};
-  const int unit = UnitTypeOf(block.UnitCode());
-
-  LineDialog dialog = ToolLine(11307, Text(1446), {790, 85}, {6, 14})
-      .Edit( Wert6,  {35, 9}, kIdByKey, Caption(),             Hint(1527))   // approach X
-      .Edit( Wert7,  {44, 9}, kIdByKey, Caption(),             Hint(1528))   // approach Y
-      .Combo(Wert8,  {53, 9}, kIdByKey, Caption(), kSides,     Hint(1529))   // method
-      .Combo(Wert9,  {62, 9}, kIdByKey, Caption(), kFeedModes, Hint(1530))   // feed in Z
-      .Combo(Wert10, {71, 9}, kIdByKey, Caption(), {"STAND", "RAMPE", "HELIX", "ENTSP"}, Hint(1529))  // plunge
-      .Edit( Wert11, {80, 9}, kIdByKey, Caption(),             Hint(1534))   // depth of a peck
-      .Edit( Wert12, {89, 9}, kIdByKey, Caption(),             Hint(1531))   // step in Z
-      .Edit( Wert13, {98, 9}, kIdByKey, Caption(),             Hint(1532));  // radial step
-  AddMillingRules(AddLineEnd(dialog, Wert14, kIds), kIds, Wert12)
+  return FaceToolLine(UnitTypeOf(block.UnitCode()), {25333, kToolListId, 25334, 25335}, kSides)
       .CaptionIds({25300,       25301,        25302, 25303, 25304, 25305, 25306,
                    25307, 25308, 25309, 25310, 25311, 25312, 25313, 25314, 25315})
       .ValueIds(  {25316, 3934, 25317, 25318, 25319, 25320, 25321, 25322, 25323,
                    25324, 25325, 25326, 25327, 25328, 25329, 25330, 25331, 25332})
-      .OnChoice(kToolList, {Wert9}, {{kOtherwise, {unit == kFaceMilling ? "*" : ""}}})
       .OnChoice(kToolList, StepsOfNewTool(Wert12));
-
-  if (unit != kFaceMilling && unit != kTopMilling) {
-    return dialog
-        .OnChoice(Wert9,  {Wert10, Wert11}, {{{"G01"},   {"", ""}}, {kOtherwise, {"*", "*"}}})
-        .OnChoice(Wert10, {Wert11},         {{{"ENTSP"}, {""}},     {kOtherwise, {"*"}}});
-  }
-  // Face and top milling have no way of plunging to choose, and six wider fields instead.
-  return dialog
-      .Amend(Wert6,  Column{35, 12})
-      .Amend(Wert7,  Column{47, 12})
-      .Amend(Wert8,  Column{59, 12}, unit == kFaceMilling ? Entries(kFaceMillingMethods) : Entries(kTopMillingMethods))
-      .Amend(Wert9,  Column{71, 12})
-      .Amend(Wert10, Column{}, kAlwaysDisabled)
-      .Amend(Wert11, Column{}, kAlwaysDisabled)
-      .Amend(Wert12, Column{83, 12})
-      .Amend(Wert13, Column{95, 12});
 }
 
 // The patterns that a turning unit has, and the fields that a pattern, roughing or finishing needs.
@@ -170,8 +138,8 @@ LineDialog DLG_DreWkz(const Block& block) {
 }  // namespace
 
 LineDialog PointToolLine(ToolLineIds ids) {
-  static constexpr PointTools kTools = {"ZE.BOH.", "BOHRER",  "REIBAHLE", "GEW.BOHR", "H.SCHNIT",
-                                        "BOHRST.", "R.BOHR.", "KRS.FRA",  "SCHAFTFR"};
+  static constexpr PointTools kTools = {kCentreDrill, kDrill,         kReamer,        kTap,    kBackSpotFacer,
+                                        kBoringBar,   kBackBoringBar, kChamferCutter, kEndMill};
   LineDialog dialog = ToolLine(3048, Text(1444), {690, 85}, {6, 9})
       .Edit( Wert6,  {35, 12}, kIdByKey, Caption(), Hint(1503))  // the hole's diameter
       .Edit( Wert7,  {47, 12}, kIdByKey, Caption(), Hint(1504))  // and depth
@@ -182,18 +150,18 @@ LineDialog PointToolLine(ToolLineIds ids) {
   const auto offer = [&](Text tool, FieldKey key, List<Text> entries) {
     dialog.Amend(key, Entries(entries, Is(kToolName, {tool})));
   };
-  offer(kTools.centre_drill, Wert10, {"118", "90", "60"});
-  offer(kTools.centre_drill, Wert11, {"ZE.BO", "KRS.F"});
-  offer(kTools.drill,        Wert10, {"BOHR", "SPAN", "ENTS", "ENTS2", "AUTO"});
-  offer(kTools.reamer,       Wert11, kFeedModes);
-  offer(kTools.tap,          Wert8,  {"GEW.", "ENTS", "BOHRGE"});
-  offer(kTools.tap,          Wert10, {"FEST"});
-  offer(kTools.boring_bar,   Wert8,  {"ZYKLUS1", "ZYKLUS2", "ZYKLUS3"});
-  offer(kTools.end_mill,     Wert9,  {"LINKS", "RECHTS", "LINKSh", "RECHTSh"});
-  offer(kTools.end_mill,     Wert10, {"1", "2", "3", "4", "5", "6", "7", "8", "9"});
+  offer(kCentreDrill, Wert10, {"118", "90", "60"});
+  offer(kCentreDrill, Wert11, {kCycleCentring, kCycleChamfering});
+  offer(kDrill,       Wert10, {kCycleDrilling, kCycleChipBreaking, kCyclePecking, "ENTS2", kCycleAuto});
+  offer(kReamer,      Wert11, kFeedModes);
+  offer(kTap,         Wert8,  {"GEW.", kCyclePeckTapping, kCyclePlanetTapping});
+  offer(kTap,         Wert10, {kDwellFixed});
+  offer(kBoringBar,   Wert8,  {kCycle1, kCycle2, kCycle3});
+  offer(kEndMill,     Wert9,  {kCutLeft, kCutRight, kCutLeftHelical, kCutRightHelical});
+  offer(kEndMill,     Wert10, {"1", "2", "3", "4", "5", "6", "7", "8", "9"});
 
   AddLineEnd(dialog, Wert12, ids).Amend(kToolList, kForgetsChoice);
-  return AddPointToolRules(AskForThreadOf(dialog, kTools.tap), kTools, Wert7);
+  return AddPointToolRules(AskForThreadOf(dialog, kTap), kTools, Wert7);
 }
 
 LineDialog MillingToolLine(int id, Text title, ToolLineIds ids, List<Text> methods) {
@@ -205,6 +173,46 @@ LineDialog MillingToolLine(int id, Text title, ToolLineIds ids, List<Text> metho
       .Edit( Wert10, {83, 12}, kIdByKey, Caption(),             Hint(1531))   // step in Z
       .Edit( Wert11, {95, 12}, kIdByKey, Caption(),             Hint(1532));  // radial step
   return AddMillingRules(AddLineEnd(dialog, Wert12, ids), ids, Wert10);
+}
+
+LineDialog LineToolLine(int id, int unit, ToolLineIds ids, List<Text> sides) {
+  // Only the way round a closed contour, outside or inside, is a matter of choice.
+  const bool is_closed = unit == 0x43 || unit == 0x44 || unit == 0x52 || unit == 0x53;
+  return MillingToolLine(id, Text(1445), ids, sides)
+      .OnChoice(kToolList, {Wert8, Wert11}, {{kOtherwise, {is_closed ? "" : "*", "*"}}});
+}
+
+LineDialog FaceToolLine(int unit, ToolLineIds ids, List<Text> sides) {
+  constexpr int kFaceMilling = 0x60;
+  constexpr Text kPlunges[] = {kPlungeStandard, kPlungeRamp, kPlungeHelix, kPlungePecking};
+
+  LineDialog dialog = ToolLine(11307, Text(1446), {790, 85}, {6, 14})
+      .Edit( Wert6,  {35, 9}, kIdByKey, Caption(),             Hint(1527))   // approach X
+      .Edit( Wert7,  {44, 9}, kIdByKey, Caption(),             Hint(1528))   // approach Y
+      .Combo(Wert8,  {53, 9}, kIdByKey, Caption(), sides,      Hint(1529))   // method
+      .Combo(Wert9,  {62, 9}, kIdByKey, Caption(), kFeedModes, Hint(1530))   // feed in Z
+      .Combo(Wert10, {71, 9}, kIdByKey, Caption(), kPlunges,   Hint(1529))
+      .Edit( Wert11, {80, 9}, kIdByKey, Caption(),             Hint(1534))   // depth of a peck
+      .Edit( Wert12, {89, 9}, kIdByKey, Caption(),             Hint(1531))   // step in Z
+      .Edit( Wert13, {98, 9}, kIdByKey, Caption(),             Hint(1532));  // radial step
+  AddMillingRules(AddLineEnd(dialog, Wert14, ids), ids, Wert12)
+      .OnChoice(kToolList, {Wert9}, {{kOtherwise, {unit == kFaceMilling ? "*" : ""}}});
+
+  if (Plunges(unit)) {
+    return dialog
+        .OnChoice(Wert9,  {Wert10, Wert11}, {{{"G01"},          {"", ""}}, {kOtherwise, {"*", "*"}}})
+        .OnChoice(Wert10, {Wert11},         {{{kPlungePecking}, {""}},     {kOtherwise, {"*"}}});
+  }
+  // Without the two fields of the plunge, the other six are wider.
+  return dialog
+      .Amend(Wert6,  Column{35, 12})
+      .Amend(Wert7,  Column{47, 12})
+      .Amend(Wert8,  Column{59, 12}, unit == kFaceMilling ? Entries(kFaceMillingMethods) : Entries(kTopMillingMethods))
+      .Amend(Wert9,  Column{71, 12})
+      .Amend(Wert10, Column{}, kAlwaysDisabled)
+      .Amend(Wert11, Column{}, kAlwaysDisabled)
+      .Amend(Wert12, Column{83, 12})
+      .Amend(Wert13, Column{95, 12});
 }
 // clang-format on
 
