@@ -159,8 +159,9 @@ class DLG_BauLaden final : public ui::Dialog {
     window.SetItems(ids_.line_codes, codes);
 
     const bool has_sequences =
-        std::ranges::any_of(editor_.sequences.groups,
-                            [&](const auto& group) { return block_.HasLine(group.line_code); });
+        std::ranges::any_of(editor_.sequences.groups, [&](const SequenceGroup& group) {
+          return group.use == SequenceGroup::kByButtons && block_.HasLine(group.line_code);
+        });
     window.Enable(ids_.remove_sequences, has_sequences);
     window.Enable(ids_.insert_sequences, !has_sequences);
   }
