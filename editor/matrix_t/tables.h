@@ -104,8 +104,9 @@ constexpr bool Plunges(int face_unit) { return face_unit != 0x60 && face_unit !=
 inline constexpr Text kSides[] = {Keyword::kMethodLeft, Keyword::kMethodRight};
 inline constexpr Text kTopMillingMethods[] = {Keyword::kMethodBothX, Keyword::kMethodBothY,
                                               Keyword::kMethodOneWayX, Keyword::kMethodOneWayY};
-inline constexpr Text kFaceMillingMethods[] = {
-    Keyword::kMethodBothX,  Keyword::kMethodBothY,  Keyword::kMethodOneWayX, Keyword::kMethodOneWayY,
-    Keyword::kMethodShortX, Keyword::kMethodShortY, Keyword::kMethodArcX,    Keyword::kMethodArcY};
+inline constexpr Text kFaceMillingMethods[] = {Keyword::kMethodBothX,   Keyword::kMethodBothY,
+                                               Keyword::kMethodOneWayX, Keyword::kMethodOneWayY,
+                                               Keyword::kMethodShortX,  Keyword::kMethodShortY,
+                                               Keyword::kMethodArcX,    Keyword::kMethodArcY};
 
 }  // namespace qvr::editor::matrix_t
