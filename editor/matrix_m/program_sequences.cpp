@@ -38,10 +38,11 @@ LineDialog DLG_05Seq() { return Renumbered(matrix_t::DLG_05Seq(), 11017, 21524);
 LineDialog DLG_06Seq() {
   constexpr Text kGCodes[] = {"", "0", "1", "2", "3", "40", "41", "42", "94", "95"};
   return Renumbered(matrix_t::DLG_06Seq(), 11019, 21635)
-      .Amend(Wert1,  Entries(kGCodes))  // G1
-      .Amend(Wert2,  Entries(kGCodes))  // G2
-      .Amend(Wert15, kDecimal)          // S
-      .Amend(Wert17, kDecimal);         // M/B
+      .Sized({635, 70})
+      .Amend(Wert1,  Entries(kGCodes), Width(25))  // G1
+      .Amend(Wert2,  Entries(kGCodes), Width(25))  // G2
+      .Amend(Wert15, kDecimal)                     // S
+      .Amend(Wert17, kDecimal);                    // M/B
 }
 
 // MMS: one measurement. A face or a corner needs a distance, all else a size and a feed distance.
