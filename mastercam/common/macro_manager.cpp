@@ -145,7 +145,10 @@ class DLG_Verwalten final : public ui::Dialog {
     const std::optional<std::string> path = window.SelectedItem(kMacros);
     if (!path || std::ranges::count(chosen_, *path) > 0) return;
     chosen_.push_back(*path);
-    ShowChosen(window);
+    // An entry that the user has clicked can still be moved.
+    const std::optional<size_t> clicked = window.Selection(kChosen);
+    window.SetItems(kChosen, chosen_);
+    window.Select(kChosen, clicked);
   }
 
   void Move(ui::Window& window, int step) {
@@ -165,7 +168,7 @@ class DLG_Verwalten final : public ui::Dialog {
       if (!addin_.files().IsFile(path)) std::erase(chosen_, path);
     }
     window.Focus(kMacros);
-    FillMacroList(window);
+    OnOpen(window);
     ShowChosen(window);
     window.SetItems(kContent, {});
     if (!failures.empty()) addin_.desktop().ShowMessage(failures);

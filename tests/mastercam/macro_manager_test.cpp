@@ -58,8 +58,12 @@ TEST_F(MacroManager, CollectsAndOrdersTheMacrosOfItsFolder) {
   user.ChooseRow(kMacros, 0);
   EXPECT_EQ(user.Items(kContent).at(2), ComposeLine({{0, "17"}, {6, kA}}));
   user.Click(kTakeOver);
-  for (const size_t row : {0, 1, 2}) user.DoubleClickRow(kMacros, row);
+  for (const size_t row : {0, 1}) user.DoubleClickRow(kMacros, row);
+  user.ChooseRow(kChosen, 1);
+  user.DoubleClickRow(kMacros, 2);
   EXPECT_EQ(user.Items(kChosen), (Strings{kA, kB, kC}));
+  user.Click(kUp);
+  EXPECT_EQ(user.Items(kChosen), (Strings{kB, kA, kC}));
 
   user.ChooseRow(kChosen, 2);
   EXPECT_FALSE(user.IsEnabled(kDown));
@@ -68,9 +72,9 @@ TEST_F(MacroManager, CollectsAndOrdersTheMacrosOfItsFolder) {
   user.ChooseRow(kChosen, 0);
   EXPECT_FALSE(user.IsEnabled(kUp));
   user.Click(kDown);
-  EXPECT_EQ(user.Items(kChosen), (Strings{kC, kA, kB}));
+  EXPECT_EQ(user.Items(kChosen), (Strings{kC, kB, kA}));
   user.DoubleClickRow(kChosen, 1);
-  EXPECT_EQ(user.Items(kChosen), (Strings{kC, kB}));
+  EXPECT_EQ(user.Items(kChosen), (Strings{kC, kA}));
   EXPECT_FALSE(user.IsEnabled(kDown));
 }
 
