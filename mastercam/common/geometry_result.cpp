@@ -8,6 +8,7 @@
 namespace qvr::mastercam {
 namespace {
 
+constexpr size_t kMinValueLength = 2;
 constexpr size_t kMaxValueLength = 9;
 constexpr size_t kMaxResultLength = 65535;
 
@@ -30,15 +31,6 @@ constexpr Tag kTags[] = {
     {"[INDEX",  Record::kIndex},
 };
 // clang-format on
-
-std::vector<std::string> ValuesOf(std::string_view line) {
-  std::vector<std::string> values;
-  for (size_t blank = line.find(' '); blank != std::string_view::npos; blank = line.find(' ')) {
-    if (blank >= 2) values.emplace_back(Left(line, blank));
-    line.remove_prefix(blank + 1);
-  }
-  return values;
-}
 
 }  // namespace
 
@@ -72,15 +64,22 @@ void ChainBuffer::Append(std::string_view text) {
 }
 
 std::string_view Record::Value(size_t number) const {
-  return number <= values.size() ? values[number - 1] : std::string_view();
+  std::string_view rest = value_line;
+  for (size_t blank = rest.find(' '); blank != std::string_view::npos; blank = rest.find(' ')) {
+    if (blank >= kMinValueLength && --number == 0) return Left(rest, blank);
+    rest.remove_prefix(blank + 1);
+  }
+  return {};
 }
 
 std::vector<Record> ReadGeometryResult(std::string_view text) {
   const std::string upper = ToUpper(text);
+  const std::vector<std::string_view> lines = SplitLines(upper);
   std::vector<Record> records;
+  records.reserve(lines.size() / 2);
   const Tag* tag = nullptr;
   bool opens_chain = false;
-  for (const std::string_view line : SplitLines(upper)) {
+  for (const std::string_view line : lines) {
     const auto holds = [&](std::string_view part) { return line.find(part) != line.npos; };
     if (holds("[")) {
       for (const Tag& candidate : kTags) {
@@ -88,7 +87,7 @@ std::vector<Record> ReadGeometryResult(std::string_view text) {
       }
       if (holds("[START")) opens_chain = true;
     } else if (tag && !line.empty()) {
-      records.push_back({tag->kind, opens_chain, tag->ends_in_radius, ValuesOf(line)});
+      records.push_back({tag->kind, opens_chain, tag->ends_in_radius, std::string(line)});
       tag = nullptr;
       opens_chain = false;
     }

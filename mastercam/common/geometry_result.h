@@ -37,7 +37,7 @@ struct Record {
   Kind kind;
   bool opens_chain = false;
   bool ends_in_radius = false;  // a line up to a corner, whose radius is value 5
-  std::vector<std::string> values;
+  std::string value_line;
 
   // Counted from 1, as written; empty when the record has no such value.
   std::string_view Value(size_t number) const;

@@ -36,6 +36,14 @@ class Merge {
         const Rows& block)
       : unit_(unit), shape_(shape), keywords_(keywords), options_(options), block_(block) {}
 
+  Rows Run(const std::vector<Record>& records) && {
+    rows_.reserve(block_.size() + records.size() + 1);
+    for (const Record& record : records) Add(record);
+    if (rows_.empty()) return block_;
+    return std::move(rows_);
+  }
+
+ private:
   void Add(const Record& record) {
     if (record.kind == Record::kIndex) return;
     if (rows_.empty()) AddBlock(record);
@@ -55,12 +63,6 @@ class Merge {
     if (!end_radius.empty()) Put(row, kEndCornerColumn, Join({"R", end_radius}));
   }
 
-  Rows Take() {
-    if (rows_.empty()) return block_;
-    return std::move(rows_);
-  }
-
- private:
   void AddBlock(const Record& record) {
     const size_t unit_row = rows_.size() + kUnitRow;
     rows_.insert(rows_.end(), block_.begin(), block_.end());
@@ -81,7 +83,7 @@ class Merge {
   }
 
   std::string& AddRow(const RowRule& rule, const Record& record) {
-    std::string row;
+    std::string& row = rows_.emplace_back(kLineWidth, ' ');
     Put(row, kNumberColumn, std::to_string(next_number_));
     for (const Cell& cell : rule.cells) {
       if (cell.when == Cell::kWithXyOutput && !options_.xy_ausgabe) continue;
@@ -89,7 +91,7 @@ class Merge {
       Put(row, cell.column, TextOf(cell, record));
     }
     ++next_number_;
-    return rows_.emplace_back(Join({Fit(row, kDisplayWidth), rule.line_code}));
+    return row.replace(kDisplayWidth, std::string::npos, rule.line_code);
   }
 
   std::string_view TextOf(const Cell& cell, const Record& record) const {
@@ -113,15 +115,13 @@ class Merge {
 
 Rows MergeGeometryResult(const Description& description, const TextTable& keywords,
                          const Options& options, Rows block, const std::vector<Record>& records) {
-  // After a separator, the join would take the shape rows for a new unit.
-  while (!block.empty() && IsSeparator(block.back())) block.pop_back();
-
   const int type = description.RememberedUnit(block);
-  if (const Shape* shape = description.FindShape(type, options.request_plane)) {
-    if (!records.empty() && IsEmptyShapeRow(description, block.back())) block.pop_back();
-    Merge merge(*description.FindUnit(type), *shape, keywords, options, block);
-    for (const Record& record : records) merge.Add(record);
-    block = merge.Take();
+  const Shape* shape = description.FindShape(type, options.request_plane);
+  if (shape && !records.empty()) {
+    // After a separator, the join would take the shape rows for a new unit.
+    while (!block.empty() && IsSeparator(block.back())) block.pop_back();
+    if (!block.empty() && IsEmptyShapeRow(description, block.back())) block.pop_back();
+    block = Merge(*description.FindUnit(type), *shape, keywords, options, block).Run(records);
   }
   block.push_back(Join({SeparatorLine(), kHeaderCode}));
   return block;

@@ -172,6 +172,7 @@ TEST(Merge, CopesWithBlocksAndRecordsThatLackSomething) {
                          Line("5000", {{1, "2"}, {8, "KGL"}, {27, "X3"}, {37, "Z3"}}) + Separator();
   EXPECT_EQ(Merged(Addin640MT(), Line("1000") + Separator() + Separator(), {}, result), Line("1000") + rows);
   EXPECT_EQ(Merged(Addin640MT(), Block("1000"), {}, ""), Block("1000") + Separator());
+  EXPECT_EQ(Merged(Addin640MT(), Block("1000") + Separator(), {}, ""), Block("1000") + Separator() + Separator());
   EXPECT_EQ(Merged(Addin640MT(), "", {}, result), Separator());
 }
 // clang-format on
