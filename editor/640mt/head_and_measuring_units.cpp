@@ -26,9 +26,10 @@ LineDialog DLG_04Ein() {
       .Combo(Wert9,              {91, 4},  3165, kNoCaption, kToolDirections)
       .Edit( Wert10,             {95, 1},  3191, kNoCaption, kLetters, kUpperCased)
       .ToolList(kToolList,       3198, "KOR-WKZ", {kToolName, Wert5, Wert6, Wert7},
-                At(215), Width(120), kKeepsEnabling)
+                LabelAt(165), At(215), Width(120), kKeepsEnabling)
       .ToolList(kSecondToolList, 3199, "SNS-WKZ", {kSecondToolName, Wert9, kNoField, Wert10},
-                At(390), Width(70), kKeepsEnabling)
+                LabelAt(340), At(390), Width(70), kKeepsEnabling)
+      .OnChoice(Wert2, [](Form& form) { form.Clear({kToolList, kSecondToolList}); })
       .OnChoice(Wert2,      {kToolName, Wert5, Wert6, Wert7, kSecondToolName, Wert9, Wert10},
           {{{"WER", "EXT"}, {"",        "",    "",    "",    "*",             "*",   "*"}},
            {{"ZKO"},        {"*",       "*",   "*",   "*",   "",              "",    ""}},

@@ -159,6 +159,12 @@ struct At {
   std::optional<int> y;
 };
 
+// The x of a tool list's label, which otherwise stands just before the list.
+struct LabelAt {
+  constexpr explicit LabelAt(int left) : x(left) {}
+  int x;
+};
+
 // In the place of an earlier field, under that one's caption.
 struct Over {
   constexpr explicit Over(FieldKey field) : key(field) {}
@@ -208,6 +214,7 @@ struct Field {
   void Set(Width option) { width = option.value; }
   void Set(CaptionWidth option) { caption_width = option.value; }
   void Set(At option) { at = option; }
+  void Set(LabelAt option) { label_x = option.x; }
   void Set(Over option) { over = option.key; }
 
   Kind kind;
@@ -225,6 +232,7 @@ struct Field {
   std::optional<int> width;
   std::optional<int> caption_width;
   std::optional<At> at;
+  std::optional<int> label_x;
   FieldKey over = kNoField;
   std::vector<Button> buttons;
   Text label;                    // of a tool list

@@ -82,8 +82,8 @@ class Arranger {
     const At at = field.at.value_or(At(65));
     const Rect rect = {at.x, at.y.value_or(kToolListY), field.width.value_or(145), kDroppedHeight};
     inputs_.push_back({Kind::kComboBox, field.id, rect, "", ui::kReadOnly | ui::kSorted});
-    displays_.push_back(
-        {Kind::kLabel, ui::kUnnamed, {rect.x - 48, rect.y + 2, 45, 9}, field.label.In(texts_)});
+    const Rect label = {field.label_x.value_or(rect.x - 48), rect.y + 2, 45, 9};
+    displays_.push_back({Kind::kLabel, ui::kUnnamed, label, field.label.In(texts_)});
   }
 
   // Side by side, and by default at the right end of the last row.

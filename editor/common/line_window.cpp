@@ -156,6 +156,9 @@ class LineWindow final : public ui::Dialog {
     for (const Field& field : dialog_.fields) {
       if (field.IsInRow()) ShowField(window, field);
       if (!field.buttons.empty()) ShowButtons(window, field);
+      if (field.kind == Field::kTools && form_[field.key].empty()) {
+        window.Select(field.id, std::nullopt);
+      }
     }
     ShowHint(window);
   }

@@ -38,6 +38,17 @@ TEST_F(Mt640, AMeasuringToolIsPickedEvenForAGroupThatDoesNotApply) {
   ExpectWritten({{10, "ZKO"}, {61, "TASTER"}, {87, "TAST"}, {95, "A"}});
 }
 
+TEST_F(Mt640, AMeasuringTypeTakesThePickedToolsOutOfTheirListsToo) {
+  OpenLine("0400", {{10, "BEI"}});
+  user.Choose(3198, "TASTER");
+  user.Choose(3199, "TASTER");
+  EXPECT_EQ(user.Text(3198), "TASTER");
+  user.Choose(3184, "BEI");
+  EXPECT_EQ(user.Text(3198), "");
+  EXPECT_EQ(user.Text(3199), "");
+  ExpectWritten({{10, "BEI"}});
+}
+
 TEST_F(Mt640, AMeasuringSequenceExplainsItsFields) {
   OpenLine("4200", {{1, "1"}});
   user.Type(6018, "-1,5");

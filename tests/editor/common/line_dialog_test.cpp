@@ -55,6 +55,7 @@ TEST_F(LineDialogs, PreselectWithoutChangingTheValue) {
   EXPECT_EQ(user.Text(3072), "4");
   EXPECT_EQ(user.Text(3073), "X");
   EXPECT_EQ(user.Control(3075).selection, std::nullopt);
+  EXPECT_EQ(user.Control(3077).selection, std::nullopt);  // not its empty entry
   user.Enter(3078, "5");
   EXPECT_EQ(user.Text(3088), "Daten 3");
   ExpectWritten({{8, "9"}, {13, "4"}, {18, "x"}, {30, "Q"}, {44, "5"}});
