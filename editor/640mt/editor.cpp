@@ -20,16 +20,16 @@ NameList LoadTools(FileSystem& files, const Texts& texts, int unit_type) {
   if (files.IsFile(Folder() + "Toldat01.i64")) return {};
   // clang-format off
   return LoadDefaultTools(unit_type, texts, {
-      {{0x04, 0x04}, {"TASTER"}},
-      {{0x10, 0x18}, {"DRE", "NUT", "GEW", "BHR", "GBH", "SON", "MTS"}},
-      {{0x27, 0x27}, matrix_t::kAllRotatingTools},
-      {{0x30, 0x3B}, matrix_t::kPointTools},
-      {{0x68, 0x6C}, matrix_t::kMills},
-      {{0x70, 0x73}, matrix_t::kChamferTools},
-      {{0x78, 0x78}, matrix_t::kMills},
-      {{0x79, 0x79}, matrix_t::kEndMills},
-      {{0x7B, 0x7B}, matrix_t::kPocketTools},
-      {{0x7E, 0x7E}, matrix_t::kEndMills},
+      {{0x04, 0x04}, {"TASTER"}},                                         // MES
+      {{0x10, 0x18}, {"DRE", "NUT", "GEW", "BHR", "GBH", "SON", "MTS"}},  // turning units, MNL
+      {{0x27, 0x27}, matrix_t::kAllRotatingTools},                        // FNL
+      {{0x30, 0x3B}, matrix_t::kPointTools},                              // point units
+      {{0x68, 0x6C}, matrix_t::kMills},                                   // LINIE
+      {{0x70, 0x73}, matrix_t::kChamferTools},                            // FASE
+      {{0x78, 0x78}, matrix_t::kMills},                                   // FLACH
+      {{0x79, 0x79}, matrix_t::kEndMills},                                // PLAN
+      {{0x7B, 0x7B}, matrix_t::kPocketTools},                             // TASCHE
+      {{0x7E, 0x7E}, matrix_t::kEndMills},                                // NUTEN
   });
   // clang-format on
 }

@@ -7,8 +7,7 @@ namespace {
 
 // A new G code starts an empty block.
 void OfferFieldsOfGCode(Form& form) {
-  form.Clear({Wert2, Wert3, Wert4, Wert5, Wert6, Wert7, Wert8, Wert9, Wert10, Wert11, Wert12,
-              Wert13, Wert14, Wert15, Wert16, Wert17});
+  form.ClearAfter(Wert1);
   if (!form.Is(Wert1, {"2", "3", "34"})) form.Star({Wert11});
   if (form.Is(Wert1, {"4"})) {  // a dwell: nothing moves, and X is its time
     form.Set(Wert2, "X");

@@ -11,7 +11,8 @@ namespace {
 constexpr Text kPointPlanes[] = {"ZC", "XC", "XCi", "ZY", "XY", "XYi", "/C", "/Y"};
 constexpr Text kLinePlanes[] =  {"ZC", "XC", "XCi", "ZY", "XY", "XYi", "/Y"};
 
-// Adds POS-B, the angle of an inclined plane, before POS-C.
+// Adds POS-B, the angle of an inclined plane, before POS-C. In the upright planes the Matrix T's
+// rule has already decided on POS-C.
 LineDialog PointUnit(LineDialog dialog, int width, ui::ControlId id = kIdByKey, Caption caption = Caption()) {
   return dialog
       .Sized({width, 70})
@@ -24,6 +25,7 @@ LineDialog PointUnit(LineDialog dialog, int width, ui::ControlId id = kIdByKey, 
            {kOtherwise, {"*",   kKeep}}});
 }
 
+// There is no plane /C, and the dialog opens on the plane, not on OK as the Matrix T's does.
 LineDialog LineUnit(LineDialog dialog, int width, ui::ControlId id = kIdByKey, Caption caption = Caption()) {
   return PointUnit(dialog, width, id, caption).Amend(Wert2, Entries(kLinePlanes)).FirstInTabOrder({});
 }
@@ -40,7 +42,7 @@ LineDialog DLG_39Ein() { return PointUnit(matrix_t::DLG_29Ein(), 475, 3601, Capt
 LineDialog DLG_3AEin() { return PointUnit(matrix_t::DLG_2AEin(), 600, 3625, Caption(3624)); }  // A.BOH T2
 LineDialog DLG_3BEin() { return PointUnit(matrix_t::DLG_2BEin(), 675, 3654, Caption(3653)); }  // A.BOH S2
 
-// KRS.FRAS
+// KRS.FRAS, with all its fields before OK in the tab order.
 LineDialog DLG_36Ein() { return PointUnit(matrix_t::DLG_26Ein(), 625, 3557, Caption(3556)).AfterCancel({}); }
 
 // SGEW.BOH

@@ -21,15 +21,16 @@ LineDialog WithTools(LineDialog dialog, List<Tool> tools) {
     dialog
         .Combo(tool.key, {tool.column, 3}, tool.kind_id,
                Caption(tool.caption_id, {tool.column, 10}), {}, kOffersTools)
-        .Combo(FieldKey(tool.key + 1), {tool.column + 4, 4}, tool.direction_id, kNoCaption,
+        .Combo(KeyAfter(tool.key), {tool.column + 4, 4}, tool.direction_id, kNoCaption,
                matrix_t::kToolDirections, Width(30))
-        .Edit(FieldKey(tool.key + 2), {tool.column + 8, 1}, tool.suffix_id, kNoCaption, kLetters,
+        .Edit(KeyAfter(tool.key, 2), {tool.column + 8, 1}, tool.suffix_id, kNoCaption, kLetters,
               kUpperCased);
   }
   return dialog;
 }
 
 // clang-format off
+// WEL
 LineDialog DLG_10Ein() {
   return WithTools(BarData({620, 65}).ButtonsAt(247), {
       // key   column caption kind  direction suffix
@@ -38,6 +39,7 @@ LineDialog DLG_10Ein() {
   });
 }
 
+// KOP
 LineDialog DLG_11Ein() {
   return WithTools(CopyData({695, 70}).ButtonsAt(295), {
       {Wert12, 99,  24002, 24003, 24004, 24005},
@@ -45,6 +47,7 @@ LineDialog DLG_11Ein() {
   }).AfterCancel({24003, 24004, 24007, 6112, 24005, 6130});
 }
 
+// FAS
 LineDialog DLG_12Ein() {
   return WithTools(CornerData({520, 70}).ButtonsAt(207), {
       {Wert10, 99,  24008, 24009, 24010, 24011},
@@ -52,6 +55,7 @@ LineDialog DLG_12Ein() {
   });
 }
 
+// SCH
 LineDialog DLG_13Ein() {
   return WithTools(FacingData({495, 70}).ButtonsAt(195), {
       {Wert10, 99,  24016, 24017, 24018, 24019},
@@ -59,10 +63,12 @@ LineDialog DLG_13Ein() {
   });
 }
 
+// GEW
 LineDialog DLG_14Ein() {
   return WithTools(ThreadData({660, 70}).ButtonsAt(277), {{Wert12, 99, 6220, 24024, 24025, 24026}});
 }
 
+// EST
 LineDialog DLG_15Ein() {
   return WithTools(GrooveData({770, 70}).ButtonsAt(332), {
       {Wert12, 99,  24027, 24028, 24029, 24030},
@@ -70,19 +76,22 @@ LineDialog DLG_15Ein() {
   }).OnChoice(Wert3, RoughingToolOfGroove({Wert12, Wert13, Wert14}));
 }
 
+// T-BOH
 LineDialog DLG_16Ein() {
   return WithTools(DrillingData({560, 70}).ButtonsAt(227), {{Wert10, 99, 6293, 24035, 24036, 24037}});
 }
 
+// T-GBO
 LineDialog DLG_17Ein() {
   return WithTools(TappingData({385, 70}).ButtonsAt(140), {{Wert10, 99, 6310, 24038, 24039, 24040}});
 }
 
+// MNL
 LineDialog DLG_18Ein() {
   return WithTools(ManualTurningData({285, 70}), {{Wert4, 87, 6319, 24041, 24042, 24043}});
 }
 
-// A driven tool has a size in place of a direction.
+// FNL: a driven tool has a size in place of a direction.
 LineDialog DLG_27Ein() {
   return ManualMillingData({302, 70})
       .Combo(Wert4, {77, 10}, 24044, Caption(6328), {}, kOffersTools)

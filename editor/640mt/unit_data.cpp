@@ -115,7 +115,8 @@ LineDialog GrooveData(ui::Size size) {
 
 Rule RoughingToolOfGroove(List<FieldKey> tool) {
   return [keys = tool.Copy()](Form& form) {
-    form.Is(Wert3, {"0", "4", "5"}) ? form.Star(keys) : form.Clear(keys);
+    form.Clear(keys);
+    if (form.Is(Wert3, {"0", "4", "5"})) form.Star(keys);
   };
 }
 
