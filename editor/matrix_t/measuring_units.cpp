@@ -29,7 +29,7 @@ LineDialog DLG_11Ein() {
       .Edit(    Wert13,          {90, 10},  3194, Caption(3193), kInteger)                  // INTERVAL
       .Combo(   Wert14,          {100, 10}, 3196, Caption(3195), {"0", "1", "2"}, kNarrow)  // AUSGAB
       .ToolList(kToolList,       3198, "KOR-WKZ", {kToolName, Wert4, Wert5, Wert6},
-                At(90), Width(135), kKeepsEnabling)
+                LabelAt(17), At(90), Width(135), kKeepsEnabling)
       .ToolList(kSecondToolList, 3199, "SNS-WKZ", {kSecondToolName, Wert9, Wert10, Wert11},
                 At(305), Width(135), kKeepsEnabling)
       .ButtonsAt(At(238), At(292))
