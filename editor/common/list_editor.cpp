@@ -64,7 +64,7 @@ class DLG_BauLaden final : public ui::Dialog {
 
   void OnChoice(Window& window, ControlId id) override {
     if (id != ids_.lines) return;
-    size_t row = *window.Selection(id);
+    const size_t row = *window.Selection(id);
     if (block_.rows().at(row).IsHeaderOrSeparator()) return;
     if (mode_ == kChange) {
       OpenLineDialog(row);
@@ -74,13 +74,14 @@ class DLG_BauLaden final : public ui::Dialog {
     const LineKind kind = block_.rows()[row].kind;
     const bool is_numbered = kind != LineKind::kNone && kind != LineKind::kUnit;
     if (is_numbered && mode_ == kInsert) block_.Insert(row + 1, "", block_.rows()[row].code());
-    if (is_numbered && mode_ == kDelete && block_.Count(kind) > 1) {
-      block_.Erase(row, row + 1);
-      row = std::max<size_t>(row, 1) - 1;
-    }
+    const bool deletes = is_numbered && mode_ == kDelete && block_.Count(kind) > 1;
+    if (deletes) block_.Erase(row, row + 1);
     block_.RenumberLines();
     ShowBlock(window);
-    window.Select(id, row);
+
+    // A row that has been rewritten loses the selection, so that choosing it again is a change.
+    if (!is_numbered) window.Select(id, row);
+    if (deletes && row > 0) window.Select(id, row - 1);
   }
 
   void OnClick(Window& window, ControlId id) override {

@@ -30,9 +30,11 @@ TEST_F(ListEditor, DeletesAndInsertsNumberedLinesAndCountsEachKindOverTheBlock) 
        Numbered("A800", " 9"));
   user.Click(kDelete);
   for (const size_t row : {0, 1, 5, 2}) SelectRow(row);
+  EXPECT_EQ(user.Control(3000).selection, 1u);
   SelectRow(3);  // the last of its kind stays
   user.Click(kInsert);
   for (const size_t row : {1, 3}) SelectRow(row);
+  EXPECT_EQ(user.Control(3000).selection, std::nullopt);
   EXPECT_EQ(Finish(), head + Line("0000") + Numbered("B400", "F1", "b") + Numbered("B400", " 2") +
                           Numbered("A800", " 1"));
 }
