@@ -45,6 +45,7 @@ enum Style : unsigned {
   kReadOnly = 1 << 2,  // an edit or a combo box that takes no typing
   kSorted = 1 << 3,    // a combo box or a list box
   kDefault = 1 << 4,   // the button that Enter presses in a dialog without OK
+  kNoTabStop = 1 << 5,
 };
 
 constexpr Style operator|(Style a, Style b) { return Style(unsigned{a} | unsigned{b}); }

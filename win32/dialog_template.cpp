@@ -80,6 +80,7 @@ void WriteControl(TemplateWriter& out, const ui::Control& control, bool follows_
   } else if (!follows_radio_button) {
     style |= WS_GROUP | WS_TABSTOP;
   }
+  if (control.style & ui::kNoTabStop) style &= ~WS_TABSTOP;
   if (control.style & ui::kDisabled) style |= WS_DISABLED;
   if (!(control.style & ui::kHidden)) style |= WS_VISIBLE;
 

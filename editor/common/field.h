@@ -62,6 +62,7 @@ enum Trait {
   kOffersTools = 1 << 6,           // a combo box whose entries are the tools, in their own order
   kKeepsEnabling = 1 << 7,         // a tool list whose choice leaves disabled fields disabled
   kForgetsChoice = 1 << 8,         // a tool list that shows no selection after a choice
+  kSkippedByTab = 1 << 9,          // a read-only field
 };
 
 // Holds while a field's value is exactly one of the texts; `!` turns it round.

@@ -84,13 +84,16 @@ bool Form::IsVisible(const Field& field) const {
 }
 
 std::vector<std::string> Form::EntriesOf(const Field& field) const {
-  std::vector<std::string> entries;
+  const State& state = StateOf(field.key);
+  List<Text> current;
   for (const auto& [condition, texts] : field.entries) {
-    if (!Holds(condition)) continue;
-    entries.clear();
-    for (const Text& text : texts) {
-      entries.push_back(text == kOwnValue ? (*this)[field.key] : text.In(texts_));
-    }
+    if (Holds(condition)) current = texts;
+  }
+  if (state.offered) current = *state.offered;
+
+  std::vector<std::string> entries;
+  for (const Text& text : current) {
+    entries.push_back(text == kOwnValue ? state.value : text.In(texts_));
   }
   return entries;
 }

@@ -32,6 +32,9 @@ class Form {
   void Disable(List<FieldKey> keys, bool disabled = true);
   void IgnoreStar(List<FieldKey> keys, bool ignored = true);
 
+  // Gives a combo box these entries in place of those of its row.
+  void Offer(FieldKey key, List<Text> entries) { StateOf(key).offered = entries.Copy(); }
+
   // Takes the captions of these fields, or else of all, from another header line.
   void ReadCaptions(std::string_view header, List<FieldKey> keys = {});
 
@@ -56,6 +59,7 @@ class Form {
   struct State {
     std::string value;
     std::string caption;
+    std::optional<std::vector<Text>> offered;
     bool disabled = false;
     bool ignores_star = false;
     bool starred = false;

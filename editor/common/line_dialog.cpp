@@ -143,8 +143,9 @@ LineDialog& LineDialog::CaptionIds(List<ui::ControlId> ids) {
 LineDialog& LineDialog::IdsByKey() {
   for (Field& field : fields) {
     if (field.IsInRow()) field.id = IdByKey(field.key);
-    if (field.caption.id != ui::kNoControl)
+    if (field.caption.id != ui::kNoControl) {
       field.Set(Caption{kIdByKey, field.caption.column.value_or(field.column)});
+    }
   }
   return *this;
 }

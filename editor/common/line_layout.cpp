@@ -73,7 +73,8 @@ class Arranger {
       const size_t limit = field.Has(kTakesTyping) ? field.column.width : 0;
       inputs_.push_back({Kind::kComboBox, field.id, rect, "", style, limit});
     } else {
-      const ui::Style style = field.kind == Field::kFixed ? ui::kDisabled : ui::kReadOnly;
+      const ui::Style style = (field.kind == Field::kFixed ? ui::kDisabled : ui::kReadOnly) |
+                              (field.Has(kSkippedByTab) ? ui::kNoTabStop : ui::kPlain);
       displays_.push_back({Kind::kEdit, field.id, rect, "", style});
     }
   }

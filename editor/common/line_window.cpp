@@ -98,8 +98,9 @@ class LineWindow final : public ui::Dialog {
  private:
   const Field* FieldOf(ControlId id) const {
     for (const Field& field : dialog_.fields) {
-      if (field.id == id || std::ranges::count(field.buttons, id, &Field::Button::id))
+      if (field.id == id || std::ranges::count(field.buttons, id, &Field::Button::id)) {
         return &field;
+      }
     }
     return nullptr;
   }

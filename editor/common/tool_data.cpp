@@ -83,8 +83,9 @@ std::optional<NameList> ReadToolData(FileSystem& files, const std::string& path,
 
 std::string JoinToolEntry(std::initializer_list<std::string_view> pieces) {
   std::string entry;
-  for (const std::string_view piece : pieces)
+  for (const std::string_view piece : pieces) {
     entry += Fit(piece, std::max(piece.size(), kPieceWidth));
+  }
   return entry;
 }
 

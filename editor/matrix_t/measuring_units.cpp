@@ -32,8 +32,7 @@ LineDialog DLG_11Ein() {
                 LabelAt(17), At(90), Width(135), kKeepsEnabling)
       .ToolList(kSecondToolList, 3199, "SNS-WKZ", {kSecondToolName, Wert9, Wert10, Wert11},
                 At(305), Width(135), kKeepsEnabling)
-      .ButtonsAt(At(238), At(292))
-      .AfterCancel({3178, 3186});
+      .ButtonsAt(At(238), At(292));
 }
 
 // Only a diameter along X can be measured from one side.
@@ -76,7 +75,7 @@ LineDialog DLG_14Ein() {
   return LineDialog(3019, Text(1573), {415, 85})
       .Fixed(              {6, 10},   3219, Caption(3218))
       .Combo(   Wert2,     {17, 8},   3136, Caption(3220), {"JA", "NEIN"})     // KOR
-      .ReadOnly(kToolName, {25, 10},  3222, Caption(3221))                     // KOR-WKZ
+      .ReadOnly(kToolName, {25, 10},  3222, Caption(3221), kSkippedByTab)      // KOR-WKZ
       .Combo(   Wert4,     {35, 4},   3223, kNoCaption, kToolDirections, Width(35))
       .Edit(    Wert5,     {39, 9},   3225, kNoCaption, ThreadIfTap(kToolName))
       .Edit(    Wert6,     {48, 1},   3226, kNoCaption, kLetters, kUpperCased)

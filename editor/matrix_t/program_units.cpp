@@ -1,5 +1,5 @@
 // The units that shape the program rather than the part: head, end, sub-program, G and M codes,
-// MMS.
+// MMS, and the work of two heads.
 
 #include "editor/common/rebuilds.h"
 #include "editor/matrix_t/tables.h"
@@ -98,13 +98,18 @@ LineDialog DLG_06Ein() {
       .OnChoice(kToolList, [](Form& form) { form.Clear({Wert6}); });
 }
 
+// A workpiece goes from one head to the other, whereas a bar is fed through one of them.
+void OfferHeads(Form& form) {
+  constexpr Text kHeads[] = {"1", "2"}, kDirections[] = {"1->2", "2->1"};
+  form.Offer(Wert3, form.Is(Wert2, {"WEL"}) ? kHeads : kDirections);
+}
+
 // TRS: the workpiece goes to the other head, the bar is fed, or a head moves.
 LineDialog DLG_12Ein() {
   return LineDialog(3017, Text(1571), {625, 70})
       .Fixed(        {6, 3},    3213, Caption(3212, {6, 10}))
       .Combo(Wert2,  {10, 3},   3214, kNoCaption, {"FTL", "WEL", "BEW"})
-      .Combo(Wert3,  {17, 10},  3226, Caption(3216), {"1->2", "2->1"},                // KOPF
-             Entries({"1", "2"}, Is(Wert2, {"WEL"})))
+      .Combo(Wert3,  {17, 10},  3226, Caption(3216), {})                              // KOPF
       .Combo(Wert4,  {27, 10},  3227, Caption(3217), {"0", "1", "2", "3", "4", "5"})  // SPDL
       .Combo(Wert5,  {37, 10},  3228, Caption(3218), {"0", "1"})                      // DRUCK
       .Combo(Wert6,  {47, 10},  3229, Caption(3219), {"0", "1"})                      // FUTTER
@@ -114,6 +119,10 @@ LineDialog DLG_12Ein() {
       .Edit( Wert10, {87, 10},  3233, Caption(3223))                                  // C1
       .Edit( Wert11, {97, 10},  3234, Caption(3224))                                  // C2
       .Edit( Wert12, {107, 10}, 3235, Caption(3225))                                  // C-KOR
+      .OnOpen(OfferHeads)
+      .OnChoice(Wert2, [](Form& form) {
+        if (!form.Is(Wert2, {"BEW"})) OfferHeads(form);
+      })
       .OnChoice(Wert2, {Wert3,  Wert4, Wert5, Wert6, Wert7, Wert8, Wert9, Wert10, Wert11, Wert12},
           {{{"FTL"},   {"1->2", "1",   "1",   "*",   "",    "",    "",    "*",    "*",    "*"}},
            {{"WEL"},   {"1",    "2",   "*",   "1",   "*",   "",    "",    "*",    "*",    "*"}},

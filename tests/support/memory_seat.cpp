@@ -180,7 +180,9 @@ class MemoryWindow final : public ui::Window {
 
   void FocusFrom(size_t start) {
     for (size_t i = 0; i < screen_.controls.size(); ++i) {
-      const ControlState& control = screen_.controls[(start + i) % screen_.controls.size()];
+      const size_t index = (start + i) % screen_.controls.size();
+      if (description_.controls[index].style & ui::kNoTabStop) continue;
+      const ControlState& control = screen_.controls[index];
       const bool is_tab_stop =
           control.kind == Kind::kRadioButton
               ? control.checked

@@ -7,6 +7,9 @@ TEST_F(MatrixT, ATransferOffersTheHeadsOfItsMode) {
   OpenLine("1200", {{6, "TRS WEL"}, {17, "2"}});
   EXPECT_EQ(user.Items(3226), (Strings{"1", "2"}));
   EXPECT_EQ(user.Text(3226), "2");
+  user.Choose(3214, "BEW");
+  EXPECT_FALSE(user.IsEnabled(3226));
+  EXPECT_EQ(user.Items(3226), (Strings{"1", "2"}));
   user.Choose(3214, "FTL");
   EXPECT_EQ(user.Items(3226), (Strings{"1->2", "2->1"}));
   user.Choose(3227, "3");
@@ -32,6 +35,15 @@ TEST_F(MatrixT, EachToolOfAMeasurementHasItsOwnListAndThreadDialog) {
   EXPECT_EQ(user.Text(3103), "M 5");
   user.Cancel();
   ExpectWritten({{25, "GEW.BOHR"}, {39, "M 5"}, {61, "KUGELFR"}, {75, "6"}, {85, "7"}});
+}
+
+TEST_F(MatrixT, ANewToolToBeMeasuredHasNoNumberAndTabSkipsItsName) {
+  OpenLine("1400", {{25, "BOHRER"}, {39, "8."}, {49, "x"}, {85, "7"}, {90, "3"}});
+  user.Choose(3054, "KUGELFR");
+  user.Focus(ui::kCancel);
+  user.Press(ui::Key::kTab);
+  EXPECT_EQ(user.Focused(), 3136);
+  ExpectWritten({{25, "KUGELFR"}, {49, "x"}, {90, "3"}});
 }
 
 TEST_F(MatrixT, TurnedTappingAsksForItsThreadAndGoesOnToThePitch) {
