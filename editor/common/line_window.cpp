@@ -4,6 +4,7 @@
 #include "editor/common/line_window.h"
 
 #include <algorithm>
+#include <map>
 
 #include "editor/common/input.h"
 #include "editor/common/thread_dialog.h"
@@ -107,11 +108,20 @@ class LineWindow final : public ui::Dialog {
 
   void TakeInput(const Window& window) {
     for (const Field& field : dialog_.fields) {
-      if (TakesTyping(field)) form_.SetValue(field.key, window.Text(field.id));
+      if (TakesTyping(field) && !ShowsPreselection(window, field)) {
+        form_.SetValue(field.key, window.Text(field.id));
+      }
       if (field.kind == Field::kCheckBox) {
         form_.Set(field.key, window.IsChecked(field.id) ? field.buttons[0].value : "");
       }
     }
+  }
+
+  // An entry that was selected because it begins with the value does not replace the value.
+  bool ShowsPreselection(const Window& window, const Field& field) const {
+    const auto preselected = preselected_.find(field.key);
+    return preselected != preselected_.end() && window.Selection(field.id) &&
+           window.Text(field.id) == preselected->second;
   }
 
   void TakeTool(Window& window, const Field& list) {
@@ -164,19 +174,31 @@ class LineWindow final : public ui::Dialog {
     ShowHint(window);
   }
 
-  void ShowField(Window& window, const Field& field) {
+  void ShowCombo(Window& window, const Field& field) {
     const std::string& value = form_[field.key];
-    if (field.kind == Field::kCombo) {
-      const auto entries = field.Has(kOffersTools) ? session_.tools : form_.EntriesOf(field);
-      if (!std::ranges::is_permutation(entries, window.Items(field.id))) {
-        window.SetItems(field.id, entries);
-      }
-      SelectEntry(window, field.id, value);
+    const bool was_shown_as_it_is = window.Text(field.id) == value;
+    const auto entries = field.Has(kOffersTools) ? session_.tools : form_.EntriesOf(field);
+    if (!std::ranges::is_permutation(entries, window.Items(field.id))) {
+      window.SetItems(field.id, entries);
     }
-    if ((field.kind != Field::kCombo || field.Has(kTakesTyping)) &&
-        window.Text(field.id) != value) {
-      if (field.kind == Field::kCombo) window.Select(field.id, std::nullopt);
+    SelectEntry(window, field.id, value);
+    preselected_.erase(field.key);
+    if (!field.Has(kTakesTyping) || window.Text(field.id) == value) return;
+
+    // What the user has typed stays as typed, and so does a value that no entry begins with.
+    if (was_shown_as_it_is || !window.Selection(field.id)) {
+      window.Select(field.id, std::nullopt);
       window.SetText(field.id, value);
+    } else {
+      preselected_[field.key] = window.Text(field.id);
+    }
+  }
+
+  void ShowField(Window& window, const Field& field) {
+    if (field.kind == Field::kCombo) {
+      ShowCombo(window, field);
+    } else if (window.Text(field.id) != form_[field.key]) {
+      window.SetText(field.id, form_[field.key]);
     }
     window.Enable(field.id, form_.IsEnabled(field));
     window.Show(field.id, form_.IsVisible(field));
@@ -232,6 +254,7 @@ class LineWindow final : public ui::Dialog {
   const LineDialog& dialog_;
   Form form_;
   std::string line_;
+  std::map<FieldKey, std::string> preselected_;  // in combo boxes that take typing
   bool triggers_are_off_ = false;
 };
 

@@ -40,6 +40,18 @@ TEST_F(MatrixT, ATapAsksForItsThreadAndTakesTypedCuttingValues) {
   ExpectWritten({{6, "GEW.BOHR"}, {20, "M 8."}, {29, "A"}, {71, "*"}, {83, "0.5"}, {95, "1.25"}});
 }
 
+TEST_F(MatrixT, ACuttingValueIsPreselectedByItsBeginningAndChangedOnlyByTheUser) {
+  OpenLine("B000", {{6, "ZE.BOH."}, {83, "9"}, {95, "KRS"}}, Line("2000"));
+  EXPECT_EQ(user.Text(3671), "90");
+  EXPECT_EQ(user.Text(3672), "KRS.F");
+  ExpectWritten({{6, "ZE.BOH."}, {83, "9"}, {95, "KRS"}});
+
+  SelectRow(1);
+  user.Type(3671, "90");
+  user.Choose(3672, "KRS.F");
+  ExpectWritten({{6, "ZE.BOH."}, {83, "90"}, {95, "KRS.F"}});
+}
+
 TEST_F(MatrixT, ANewLineToolHasASideOnlyOnAClosedContour) {
   for (const auto& [unit, side] : {std::pair("4100", "*"), {"4300", ""}}) {
     OpenLine("B100", {{0, "F"}, {6, "KUGELFR"}, {59, "LINKS"}, {71, "G01"}, {107, "90"}},
