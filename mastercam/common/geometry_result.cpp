@@ -32,6 +32,15 @@ constexpr Tag kTags[] = {
 };
 // clang-format on
 
+bool HasOverlongValue(std::string_view line) {
+  size_t length = 0;
+  for (const char character : line) {
+    length = character == ' ' ? 0 : length + 1;
+    if (length > kMaxValueLength) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string FormatRecord(std::string_view tag, std::initializer_list<double> values) {
@@ -87,6 +96,7 @@ std::vector<Record> ReadGeometryResult(std::string_view text) {
       }
       if (holds("[START")) opens_chain = true;
     } else if (tag && !line.empty()) {
+      if (HasOverlongValue(line)) return {};
       records.push_back({tag->kind, opens_chain, tag->ends_in_radius, std::string(line)});
       tag = nullptr;
       opens_chain = false;

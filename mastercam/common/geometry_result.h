@@ -43,6 +43,7 @@ struct Record {
   std::string_view Value(size_t number) const;
 };
 
+// None at all from a damaged text, with a value that would run into the next column.
 std::vector<Record> ReadGeometryResult(std::string_view text);
 
 }  // namespace qvr::mastercam

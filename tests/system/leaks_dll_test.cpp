@@ -36,34 +36,36 @@ Resources InUse() {
   return used;
 }
 
-void ExpectNoLeaks(const char* dll, const std::function<bool(Library&)>& call) {
-  constexpr int kRounds = 1000;
+void ExpectNoLeaks(const char* dll, int rounds, const std::function<bool(Library&)>& call) {
   Installation installation;
   // Any real host has it loaded; here it would come and go with ours, and its leaks count for us.
   const auto common_dialogs = installation.loader.Load("comdlg32.dll");
   installation.InstallEnglish({{1450, "Block"}});
-  const auto load_call_and_unload = [&](int rounds) {
-    for (int round = 0; round < rounds; ++round) ASSERT_TRUE(call(*installation.Load(dll)));
+  const auto load_call_and_unload = [&](int count) {
+    for (int round = 0; round < count; ++round) ASSERT_TRUE(call(*installation.Load(dll)));
   };
   load_call_and_unload(10);  // Windows keeps some things from their first use on
   const Resources before = InUse();
-  load_call_and_unload(kRounds);
+  load_call_and_unload(rounds);
   const Resources after = InUse();
-  EXPECT_LT(after.heap_bytes - before.heap_bytes, 16 * kRounds);
+  EXPECT_LT(after.heap_bytes - before.heap_bytes, 16 * rounds);
   EXPECT_LT(after.handles - before.handles, 10);
   EXPECT_EQ(after.thread_local_slots, before.thread_local_slots);
 }
 
 TEST(Leaks, OfAnEncoder) {
-  ExpectNoLeaks("QVR_Txt_I64.dll", [](Library& dll) {
+  ExpectNoLeaks("QVR_Txt_I64.dll", 1000, [](Library& dll) {
     return dll.Call("Bin640MTStart", {Line("0100"), "A", "C:\\QVR\\A.T6I"}) == Error::kNone;
   });
 }
 
 TEST(Leaks, OfABlockLibrary) {
-  ExpectNoLeaks("QVR_M64_Bau.dll",
+  ExpectNoLeaks("QVR_M64_Bau.dll", 1000,
                 [](Library& dll) { return dll.CallWithNumber("BauVava", 1) == 1; });
 }
+
+// A dialog takes twenty times as long as a load, and fewer rounds show the same leaks.
+constexpr int kRoundsWithDialog = 150;
 
 // Answers each dialog of the thread with a button as soon as it has opened.
 class AutoAnswer {
@@ -85,9 +87,15 @@ class AutoAnswer {
 
 TEST(Leaks, OfAnEditor) {
   const AutoAnswer answer(AutoAnswer::With<IDOK>);
-  ExpectNoLeaks("QVR_TMA_Edit.dll", [](Library& dll) {
+  ExpectNoLeaks("QVR_TMA_Edit.dll", kRoundsWithDialog, [](Library& dll) {
     return dll.CallForText("EditMatrixVava", {Line("0600")}) == Line("0600");
   });
+}
+
+TEST(Leaks, OfAnAddIn) {
+  const AutoAnswer answer(AutoAnswer::With<IDCANCEL>);
+  ExpectNoLeaks("QVR_Vava_M64.dll", kRoundsWithDialog,
+                [](Library& dll) { return dll.CallWithNumber("m_main", 0) == INT_MIN; });
 }
 
 }  // namespace
