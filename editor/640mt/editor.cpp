@@ -52,6 +52,7 @@ Editor Describe() {
       .data = {QvrPath("chook.i64"), Folder(), "", "Cutcnd01.i64"},
       .load_tools = LoadTools,
       .value_list = {.material_files = {QvrPath("cutcnd.dbd")}},
+      .preselection = {.by_prefix_if_typable = false},
   };
 }
 

@@ -26,7 +26,7 @@ LineDialog PointUnit(LineDialog dialog, int width, ui::ControlId id = kIdByKey, 
 }
 
 // There is no plane /C, and the dialog opens on the plane, not on OK as the Matrix T's does.
-LineDialog LineUnit(LineDialog dialog, int width, ui::ControlId id = kIdByKey, Caption caption = Caption()) {
+LineDialog LineUnit(const LineDialog& dialog, int width, ui::ControlId id = kIdByKey, Caption caption = Caption()) {
   return PointUnit(dialog, width, id, caption).Amend(Wert2, Entries(kLinePlanes)).FirstInTabOrder({});
 }
 

@@ -103,6 +103,12 @@ struct ThreadDialogForm {
   ui::Style list_style = ui::kSorted;
 };
 
+// Which entry a combo box selects, where the controls differ.
+struct Preselection {
+  bool of_empty_entry = false;       // an empty value selects it; else none
+  bool by_prefix_if_typable = true;  // else a box that takes typing always shows its own value
+};
+
 struct Editor {
   Texts (*load_texts)(Loader&, const CommonSettings&);
   LineKinds kinds;
@@ -115,6 +121,7 @@ struct Editor {
   NameList (*load_tools)(FileSystem&, const Texts&, int unit_type) = nullptr;
   ValueListForm value_list;
   ThreadDialogForm thread_dialog;
+  Preselection preselection;
 };
 
 }  // namespace qvr::editor

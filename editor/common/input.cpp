@@ -31,10 +31,9 @@ Key FilterKey(Key key, Keys keys, bool takes_tab) {
 }
 
 void SelectEntry(ui::Window& window, ui::ControlId combo_box, std::string_view value) {
-  if (value.empty()) return window.Select(combo_box, std::nullopt);
   const std::vector<std::string> entries = window.Items(combo_box);
   auto found = std::ranges::find(entries, value);
-  if (found == entries.end()) {
+  if (found == entries.end() && !value.empty()) {
     found = std::ranges::find_if(entries, [&](const std::string& entry) {
       return EqualsIgnoringCase(Left(entry, value.size()), value);
     });

@@ -10,7 +10,7 @@ namespace qvr::editor {
 ui::Key FilterKey(ui::Key key, Keys keys, bool takes_tab);
 
 // Selects the entry that equals the value, else the first that begins with it in any letter case,
-// else none. An empty value selects none, even where there is an empty entry.
+// else none.
 void SelectEntry(ui::Window& window, ui::ControlId combo_box, std::string_view value);
 
 }  // namespace qvr::editor

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 
+#include "editor/common/editor.h"
 #include "editor/common/input.h"
 #include "editor/common/thread_dialog.h"
 #include "editor/common/tool_data.h"
@@ -176,17 +177,20 @@ class LineWindow final : public ui::Dialog {
 
   void ShowCombo(Window& window, const Field& field) {
     const std::string& value = form_[field.key];
-    const bool was_shown_as_it_is = window.Text(field.id) == value;
+    const Preselection& preselection = session_.editor.preselection;
+    const bool shows_own_value =
+        !preselection.by_prefix_if_typable || window.Text(field.id) == value;
     const auto entries = field.Has(kOffersTools) ? session_.tools : form_.EntriesOf(field);
     if (!std::ranges::is_permutation(entries, window.Items(field.id))) {
       window.SetItems(field.id, entries);
     }
     SelectEntry(window, field.id, value);
+    if (value.empty() && !preselection.of_empty_entry) window.Select(field.id, std::nullopt);
     preselected_.erase(field.key);
     if (!field.Has(kTakesTyping) || window.Text(field.id) == value) return;
 
     // What the user has typed stays as typed, and so does a value that no entry begins with.
-    if (was_shown_as_it_is || !window.Selection(field.id)) {
+    if (shows_own_value || !window.Selection(field.id)) {
       window.Select(field.id, std::nullopt);
       window.SetText(field.id, value);
     } else {

@@ -81,6 +81,9 @@ class DLG_Gewinde final : public ui::Dialog {
     const auto [id, list] = session_.editor.thread_dialog;
     // clang-format off
     return {id, text(1465), {316, 137}, ui::Font::kFixedPitch, {
+        {Kind::kButton,      ui::kOk,           {259, 11, 50, 14},   "OK"},
+        {Kind::kButton,      ui::kCancel,       {259, 28, 50, 14},   "Cancel"},
+        {Kind::kEdit,        kDesignation,      {161, 116, 90, 13},  designation_, ui::kReadOnly},
         {Kind::kGroupBox,    4224,              {7, 7, 244, 103},    text(1466)},
         {Kind::kRadioButton, kMetric,           {14, 19, 85, 12},    text(1467)},
         {Kind::kRadioButton, kUn,               {14, 34, 85, 12},    text(1468)},
@@ -94,13 +97,10 @@ class DLG_Gewinde final : public ui::Dialog {
         {Kind::kLabel,       ui::kUnnamed,      {197, 35, 6, 9},     "-"},
         {Kind::kEdit,        kUnThreadsPerInch, {205, 33, 38, 13}},
         {Kind::kComboBox,    kUnNumber,         {105, 48, 45, 90},   "", list},
+        {Kind::kButton,      kApply,            {7, 116, 92, 14},    text(1473)},
         {Kind::kComboBox,    kPipeFraction,     {105, 78, 45, 60},   "", list},
         {Kind::kEdit,        kPipeSize,         {155, 78, 38, 13}},
-        {Kind::kButton,      kApply,            {7, 116, 92, 14},    text(1473)},
         {Kind::kLabel,       4225,              {112, 118, 45, 9},   text(1474)},
-        {Kind::kEdit,        kDesignation,      {161, 116, 90, 13},  designation_, ui::kReadOnly},
-        {Kind::kButton,      ui::kOk,           {259, 11, 50, 14},   "OK"},
-        {Kind::kButton,      ui::kCancel,       {259, 28, 50, 14},   "Cancel"},
     }};
     // clang-format on
   }

@@ -97,6 +97,7 @@ Editor Describe() {
       .load_tools = LoadTools,
       .value_list = {11001, 21002, 21008, " MAT", {Folder() + kMaterialFile}},
       .thread_dialog = {31000, ui::kPlain},
+      .preselection = {.of_empty_entry = true},
   };
 }
 

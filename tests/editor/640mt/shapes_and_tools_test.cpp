@@ -89,5 +89,11 @@ TEST_F(Mt640, TheUnitDecidesWhichFieldsANewMillNeeds) {
   }
 }
 
+TEST_F(Mt640, ABoxThatTakesTypingShowsItsOwnValue) {
+  OpenLine("B000", {{6, "ZE.BOH."}, {83, "6"}}, Line("3000"));
+  EXPECT_EQ(user.Items(5010), (Strings{"118", "90", "60"}));
+  EXPECT_EQ(user.Text(5010), "6");
+}
+
 }  // namespace
 }  // namespace qvr::testing

@@ -120,8 +120,6 @@ TEST_F(ThreadDialog, KeepsTheDesignationWhileAnInputIsMissing) {
 }
 
 TEST_F(ThreadDialog, ADesignationThatIsTooLongIsNotWritten) {
-  user.Press(Key::kTab);
-  EXPECT_EQ(user.Focused(), 3095);
   user.Enter(3095, "12345678");
   user.Click(kApply);
   user.Ok();

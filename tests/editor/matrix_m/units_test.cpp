@@ -65,6 +65,7 @@ TEST_F(MatrixM, TheKindOfMeasurementDecidesWhichDistancesApply) {
 
 TEST_F(MatrixM, AGCodeLineTakesDecimalsEverywhere) {
   OpenLine("A100", {});
+  EXPECT_EQ(user.Control(5009).selection, 0u);  // the empty entry
   user.Choose(5001, "95");
   user.Choose(5009, "Z");
   user.Type(5010, "-2");
