@@ -1,6 +1,8 @@
 // The shape lines of the milling units. The unit's position decides which of their fields apply,
 // also over what a line holds.
 
+#include <algorithm>
+
 #include "editor/640t/tables.h"
 
 namespace qvr::editor::t640 {
@@ -16,12 +18,17 @@ class Position {
     }
   }
 
-  bool IsOnCircumference() const { return SurfaceOf(text_) == "AUS"; }
-  bool UsesYAxis() const {
-    return text_ == "aus" || text_ == "ausi" || text_ == "pla" || text_ == "plai";
-  }
+  std::string Surface() const { return SurfaceOf(text_); }
+
+  // Case counts, for it is all that tells the positions with the Y axis from those without.
+  bool IsOnCircumference() const { return IsOneOf({"AUS", "AUSi", "aus", "ausi"}); }
+  bool UsesYAxis() const { return IsOneOf({"aus", "ausi", "pla", "plai"}); }
 
  private:
+  bool IsOneOf(std::initializer_list<std::string_view> positions) const {
+    return std::ranges::count(positions, text_) != 0;
+  }
+
   std::string_view text_;
 };
 
@@ -95,8 +102,9 @@ LineDialog DLG_61Seq(const Block& block) {
 // The contour of LMT, RCT and LNK. It stays at the radius or the Z of its start point.
 LineDialog DLG_62Seq(const Block& block) {
   const Position position(block);
-  const Text r = position.IsOnCircumference() ? "*" : "";
-  const Text z = position.IsOnCircumference() ? "" : "*";
+  const bool keeps_radius = position.Surface() == "AUS";
+  const Text r = keeps_radius ? "*" : "";
+  const Text z = keeps_radius ? "" : "*";
   return LineDialog(11034, Text(1611), {525, 70})
       .Combo(Wert1,  {8, 3},   6539, Caption(6538), {"STP", "LIN", "REC", "LNK"}, Hint(1535))  // FIG
       .Combo(Wert2,  {16, 1},  6540, kNoCaption, {" ", "x"}, Hint(1685))

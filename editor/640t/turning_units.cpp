@@ -11,7 +11,7 @@ LineDialog WithTools(LineDialog dialog, List<Tool> tools) {
     dialog
         .Edit(tool.key, {tool.column, 3}, tool.number_id,
               Caption(tool.caption_id, {tool.column, 10}), kInteger, kNarrow, CaptionWidth(45))
-        .Edit(FieldKey(tool.key + 1), {tool.column + 4, 3}, tool.suffix_id, kNoCaption, kLetters,
+        .Edit(KeyAfter(tool.key), {tool.column + 4, 3}, tool.suffix_id, kNoCaption, kLetters,
               kUpperCased, kNarrow);
   }
   return dialog;

@@ -140,6 +140,8 @@ TEST_F(T640, ThePositionDecidesTheFieldsOfAShapeLineThatIsOnlyOpened) {
                                "         1         2         3         *                   *"},
       {"2300", "AUSi", "6100", "         1         2         3         4         5         *",
                                "         1         2         3         4         *"},
+      {"2300", "AUSI", "6100", "         1         2         3         4         5         6",
+                               "         1         2         3         *         5         *"},
       {"2400", "aus",  "6200", "LIN     x1        y2         3         *",
                                "LIN      1         2         3"},
       {"2500", "PLA",  "6200", "LIN     x1        y2         3         4",
