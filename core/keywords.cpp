@@ -102,7 +102,10 @@ TextTable GermanKeywordTexts() {
 
 TextTable LoadKeywordTexts(Loader& loader, const CommonSettings& settings, int id_base) {
   TextTable texts;
-  texts.LoadLanguageTexts(loader, settings, {1, kSpecialTool, id_base + 1});
+  constexpr int kLastHeaderLine = 50;
+  texts.LoadLanguageTexts(loader, settings, {1, kLastHeaderLine, id_base + 1}, TextUse::kWholeLine);
+  texts.LoadLanguageTexts(loader, settings, {kModeOff, kSpecialTool, id_base + kModeOff},
+                          TextUse::kInLine);
   texts.AddDefaults(kGermanKeywords);
   return texts;
 }

@@ -50,6 +50,10 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 // as it is, so the pattern may come from outside.
 std::string Substitute(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 
+// The text as it may stand within a program line: a tab or a line end in it would split the line
+// or shift its columns, so each becomes a blank.
+std::string WithinOneLine(std::string_view text);
+
 // The lines of a text file without their "\n" or "\r\n". The last one needs no line end.
 std::vector<std::string_view> SplitLines(std::string_view text);
 

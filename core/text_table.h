@@ -23,11 +23,20 @@ struct TextRange {
   int first_id;
 };
 
+// What a table's texts become. A program line is one line of fixed columns, so a text that is
+// written into one must not break it; a text that is only shown keeps every character.
+enum class TextUse {
+  kShown,      // titles, captions, hints and messages
+  kInLine,     // words that are written into a field of a program line
+  kWholeLine,  // whole lines, which may close with a line end of their own
+};
+
 // A slot keeps the first text it is given, so fill a table from the language library first, then
 // from a control's own defaults, then from the defaults that it shares with others.
 class TextTable {
  public:
-  void LoadLanguageTexts(Loader& loader, const CommonSettings& settings, TextRange range);
+  void LoadLanguageTexts(Loader& loader, const CommonSettings& settings, TextRange range,
+                         TextUse use = TextUse::kShown);
   void AddDefaults(std::span<const DefaultText> defaults);
 
   // Empty for a slot without a text.

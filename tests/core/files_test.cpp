@@ -72,5 +72,24 @@ TEST(TextTable, FallsBackToGermanSlotBySlot) {
   EXPECT_EQ(LoadKeywordTexts(loader, {.lang = "eng"}, 16000)[51], "AUS");
 }
 
+// A keyword is written into a field, and a header line is a row of its own: neither may split it.
+TEST(TextTable, KeepsLineEndsAndTabsOutOfProgramLines) {
+  FakeLoader loader;
+  loader.string_tables[FakeLoader::kEnglish] = {{16001, "OFS\tX\nY0000\r\n"},
+                                                {16002, "\n\nZ\n"},
+                                                {16051, "OF\r\nF"},
+                                                {16052, "5\t2\n"},
+                                                {1401, "Line\tone\r\n"}};
+  const TextTable keywords = LoadKeywordTexts(loader, {.lang = "ENG"}, 16000);
+  EXPECT_EQ(keywords[1], "OFS X Y0000");
+  EXPECT_EQ(keywords[2], "  Z");
+  EXPECT_EQ(keywords[51], "OF  F");
+  EXPECT_EQ(keywords[52], "5 2 ");
+
+  TextTable shown;
+  shown.LoadLanguageTexts(loader, {.lang = "ENG"}, {1, 1, 1401});
+  EXPECT_EQ(shown[1], "Line\tone\r\n");
+}
+
 }  // namespace
 }  // namespace qvr::testing

@@ -65,6 +65,17 @@ class AddinDll : public ::testing::Test, public Installation {
     user.Click(kEncode);
   }
 
+  // An indexing unit that turns the shortest way, and a hole at one point.
+  ProgramFile IndexAndDrillOnThe640M() {
+    InstallLibraries({"QVR_M64_Bau.dll", "QVR_Txt_M64.dll"}, "chook.m64");
+    Start("QVR_Vava_M64.dll", "points; view -1 0 0  0 0 1  0 1 0; point 15 20 5");
+    NewCycle(17010);
+    user.Click(kIndexBox);
+    PickSaveAndJoin();
+    user.Ok();
+    return {files.Read(QvrPath("4711.M6M")).value(), 250, 50};
+  }
+
   static void ExpectArrows() {
     for (const int button : {kUp, kDown}) {
       HWND window = GetDlgItem(FindWindowA(nullptr, "Verwalten"), button);
@@ -135,18 +146,20 @@ TEST_F(AddinDll, FailsThePickWithoutACadHost) {
 }
 
 TEST_F(AddinDll, IndexesAndDrillsOnThe640M) {
-  InstallLibraries({"QVR_M64_Bau.dll", "QVR_Txt_M64.dll"}, "chook.m64");
-  Start("QVR_Vava_M64.dll", "points; view -1 0 0  0 0 1  0 1 0; point 15 20 5");
-  NewCycle(17010);
-  user.Click(kIndexBox);
-  PickSaveAndJoin();
-  user.Ok();
-
-  const ProgramFile program = {files.Read(QvrPath("4711.M6M")).value(), 250, 50};
+  const ProgramFile program = IndexAndDrillOnThe640M();
   EXPECT_EQ(program.Column(0, 7), (Numbers{0x01, 0x0C, 0x20, 0xB0, 0xB0, 0xC0, 0x04}));
   EXPECT_EQ(program.Column(1, 3), (Numbers{0, 1, 2}));
   EXPECT_EQ(program.At(1, {18}), Numbers{180'0000});
   EXPECT_EQ(program.At(5, {22, 26, 18}), (Numbers{-15'0000, 5'0000, 20'0000}));
+}
+
+// The add-in writes the direction and the pattern in the user's words, which the encoder must know.
+TEST_F(AddinDll, WritesKeywordsWithLineEndsAndTabsAsBlanks) {
+  InstallEnglish({{14073, "KU\tRZ"}, {14074, "P\r\nKT"}});
+  const ProgramFile program = IndexAndDrillOnThe640M();
+  EXPECT_EQ(program.Column(0, 7), (Numbers{0x01, 0x0C, 0x20, 0xB0, 0xB0, 0xC0, 0x04}));
+  EXPECT_EQ(program.Column(6, 7)[1], 2);  // the shortest way
+  EXPECT_EQ(program.Column(6, 7)[5], 1);  // a single point
 }
 
 TEST_F(AddinDll, TurnsAndConvertsOnTheT2) {
