@@ -2,12 +2,91 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "tests/encoder/all/encoders.h"
 #include "tests/encoder/support/records.h"
 #include "tests/support/memory_file_system.h"
 
 namespace qvr::testing {
 namespace {
+
+// Texts that fields of every kind take without refusing them: numbers, stars, blanks and words of
+// the tables, so that each conversion sees some text that it converts and some that it passes over.
+constexpr std::string_view kValues[] = {
+    "0.1", "*",  "1",  "-0.5",  "",   "ZC",       "0.25", "G00", "?", "?3.", "M 14.",
+    "XC",  "R1", "x5", "LINKS", "12", "UN 1H-20", "DRE",  "B#",  "0", "AUS", "RECHTS",
+};
+
+// Each type of line in turn, the head first, then lines of any type in a fixed random order, so
+// that a tool sequence follows units of many types; and lines that no encoder takes between them.
+std::string EveryLineProgram(const encoder::Encoder& encoder, const encoder::Settings& settings) {
+  const auto line = [&](const encoder::LineEncoder& type, size_t variant) {
+    std::string text = ComposeLine({});
+    size_t value = variant;
+    for (const encoder::Field& field : type.layout.fields) {
+      WriteField(text, field.column, kValues[value++ % std::size(kValues)]);
+    }
+    // Marks beside two values in three.
+    for (const encoder::Field& field : type.layout.fields) {
+      for (const encoder::Mark& mark : field.marks) {
+        if (++value % 3 != 0) text[mark.column] = mark.character;
+      }
+    }
+    // Where a line code has several layouts, a word in a column may tell them apart.
+    if (type.condition && !type.condition->words.empty()) {
+      const std::vector<encoder::Word>& words = type.condition->words;
+      WriteField(text, type.condition->column, words[variant % words.size()].TextIn(settings));
+    }
+    return Join({text, type.line_code, "\n"});
+  };
+  std::vector<const encoder::LineEncoder*> others;
+  std::string program;
+  for (const encoder::LineEncoder& type : encoder.lines) {
+    if (type.line_code == encoder.head_code) {
+      program = line(type, 0) + Separator() + program;
+    } else {
+      others.push_back(&type);
+      program += line(type, 0);
+    }
+  }
+  std::minstd_rand random;  // the same numbers on every platform
+  for (size_t variant = 1; variant < 4 * others.size(); ++variant) {
+    program += line(*others[random() % others.size()], variant);
+    if (variant % 50 == 0) program += Line("0b00") + Line("ZZ00") + "*\n";
+  }
+  return program;
+}
+
+// 64-bit FNV-1a, which shows any change of the bytes.
+uint64_t Digest(std::string_view bytes) {
+  uint64_t digest = 0xCBF29CE484222325;
+  for (const char c : bytes) digest = (digest ^ static_cast<uint8_t>(c)) * 0x100000001B3;
+  return digest;
+}
+
+// Known-good files of that program, as their length and digest. A change that moves any of their
+// bytes shows here; one that is meant to must say so by giving new figures.
+struct KnownFile {
+  std::string_view export_name;
+  size_t size;
+  uint64_t digest;
+};
+
+// clang-format off
+constexpr KnownFile kKnownFiles[] = {
+    // export            bytes  digest
+    {"Bin640MTStart",    21484, 0x1D652C3EAED51F23},
+    {"BinSmartTStart",   38052, 0x2F6B7445DD82075B},
+    {"BinSmartMStart",   24652, 0x1C21E5D820AD9099},
+    {"BinMatrixMStart",  24652, 0x3CF53EF7081CF530},
+    {"Bin640MStart",     12250, 0x080739052BA49237},
+    {"BinMplusStart",    12250, 0xEF03F30C2005ACDD},
+    {"BinTplusStart",    13050, 0xEFFEBF7693F8C9A0},
+    {"BinT2Start",        5002, 0xD9AF0EFE438B5CE7},
+};
+// clang-format on
 
 class EveryEncoder : public ::testing::TestWithParam<EncoderDll> {
  protected:
@@ -63,6 +142,18 @@ TEST_P(EveryEncoder, TellsOfAFailureAndLeavesTheOldFile) {
   }
   EXPECT_EQ(files.Read(path), "old");
   EXPECT_EQ(files.file_count(), 1u);
+}
+
+TEST_P(EveryEncoder, WritesTheKnownFileOfAProgramOfEveryLine) {
+  const auto known = std::ranges::find(kKnownFiles, std::string_view(GetParam().export_name),
+                                       &KnownFile::export_name);
+  ASSERT_NE(known, std::end(kKnownFiles));
+  std::string file;
+  const auto failure =
+      EncodeProgram(encoder, settings, EveryLineProgram(encoder, settings), "EVERY LINE", file);
+  ASSERT_FALSE(failure) << failure->reason;
+  EXPECT_EQ(file.size(), known->size);
+  EXPECT_EQ(Digest(file), known->digest);
 }
 
 }  // namespace
