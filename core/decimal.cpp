@@ -10,28 +10,32 @@ namespace {
 
 // Each Take function removes what it has read from the start of the text.
 
+bool Take(std::string_view& text, char c) {
+  if (text.empty() || text.front() != c) return false;
+  text.remove_prefix(1);
+  return true;
+}
+
 int TakeSign(std::string_view& text) {
-  const bool negative = text.starts_with('-');
-  if (negative || text.starts_with('+')) text.remove_prefix(1);
-  return negative ? -1 : 1;
+  if (Take(text, '-')) return -1;
+  Take(text, '+');
+  return 1;
 }
 
 std::string_view TakeDigits(std::string_view& text) {
-  const std::string_view digits = text.substr(0, text.find_first_not_of("0123456789"));
-  text.remove_prefix(digits.size());
-  return digits;
+  const char* const start = text.data();
+  while (!text.empty() && IsDigit(text.front())) text.remove_prefix(1);
+  return {start, static_cast<size_t>(text.data() - start)};
 }
 
 std::string_view TakeFraction(std::string_view& text) {
-  if (!text.starts_with('.')) return {};
-  text.remove_prefix(1);
+  if (!Take(text, '.')) return {};
   return TakeDigits(text);
 }
 
 int TakeExponent(std::string_view& text) {
   constexpr int kBeyondAnyLine = 9999;
-  if (!text.starts_with('e') && !text.starts_with('E')) return 0;
-  text.remove_prefix(1);
+  if (!Take(text, 'e') && !Take(text, 'E')) return 0;
   const int sign = TakeSign(text);
   int exponent = 0;
   for (const char digit : TakeDigits(text)) {
@@ -47,17 +51,26 @@ std::optional<int32_t> ScaleDecimal(std::string_view text, int decimals) {
   const int sign = TakeSign(text);
   const std::string_view whole = TakeDigits(text);
   const std::string_view fraction = TakeFraction(text);
-  const int64_t digits_before_point = std::ssize(whole) + decimals + TakeExponent(text);
+  int64_t places = std::ssize(whole) + decimals + TakeExponent(text);  // before the point, scaled
 
-  int64_t value = 0;
-  for (int64_t i = 0; i < digits_before_point; ++i) {
-    const std::string_view digit =
-        i < std::ssize(whole) ? Mid(whole, i, 1) : Mid(fraction, i - whole.size(), 1);
-    value = value * 10 + (digit.empty() ? 0 : sign * (digit[0] - '0'));
-    if (value < std::numeric_limits<int32_t>::min()) return std::nullopt;
-    if (value > std::numeric_limits<int32_t>::max()) return std::nullopt;
+  // The magnitude never shrinks, so it lies outside the range at the end if it ever does.
+  const int64_t limit = sign < 0 ? -int64_t{std::numeric_limits<int32_t>::min()}
+                                 : std::numeric_limits<int32_t>::max();
+  int64_t magnitude = 0;
+  const auto append = [&](int digit) {
+    magnitude = magnitude * 10 + digit;
+    --places;
+    return magnitude <= limit;
+  };
+  for (const std::string_view digits : {whole, fraction}) {
+    for (size_t i = 0; i < digits.size() && places > 0; ++i) {
+      if (!append(digits[i] - '0')) return std::nullopt;
+    }
   }
-  return static_cast<int32_t>(value);
+  while (places > 0) {
+    if (!append(0)) return std::nullopt;
+  }
+  return static_cast<int32_t>(sign * magnitude);
 }
 
 }  // namespace qvr

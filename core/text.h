@@ -1,6 +1,7 @@
 // Helpers for 8-bit text in the Windows-1252 code page. None of them depends on the locale.
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -11,7 +12,8 @@ namespace qvr {
 // At most `count` characters from `start` on; empty where the text ends before that.
 constexpr std::string_view Mid(std::string_view text, size_t start,
                                size_t count = std::string_view::npos) {
-  return start < text.size() ? text.substr(start, count) : std::string_view();
+  if (start >= text.size()) return {};
+  return {text.data() + start, std::min(count, text.size() - start)};
 }
 
 constexpr std::string_view Left(std::string_view text, size_t count) {

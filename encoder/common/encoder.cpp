@@ -1,6 +1,7 @@
 #include "encoder/common/encoder.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace qvr::encoder {
 namespace {
@@ -11,8 +12,50 @@ struct Program {
   UnitContext unit;
 };
 
-bool Applies(const Field& field, const Line& line) {
-  const std::string_view tested = line.Text(field.given_by.value_or(field.column));
+// A line code as one number, so that finding a line's encoders compares numbers: its characters,
+// and their count, as a short line is its own code.
+uint64_t CodeKey(std::string_view code) {
+  uint64_t key = 0;
+  for (const char c : code) key = key << 8 | static_cast<uint8_t>(c);
+  return key << 8 | code.size();
+}
+
+// The line encoders of a control by line code, in the order of its list. A program looks up every
+// one of its lines, and a control has up to some eighty line encoders.
+class LineTable {
+ public:
+  struct Entry {
+    uint64_t key;
+    int type;  // of the line code
+    const LineEncoder* encoder;
+  };
+
+  explicit LineTable(const LineEncoders& lines) {
+    entries_.reserve(lines.size());
+    for (const LineEncoder& line : lines) {
+      if (line.line_code.size() > kLineCodeWidth) continue;  // no line has such a code
+      entries_.push_back({CodeKey(line.line_code), LineTypeOf(line.line_code), &line});
+    }
+    // Entries of one code keep their order, since the first whose condition holds takes a line.
+    std::ranges::stable_sort(entries_, {}, &Entry::key);
+  }
+
+  const Entry* Find(const Line& line) const {
+    const uint64_t key = CodeKey(LineCodeOf(line.text));
+    for (auto entry = std::ranges::lower_bound(entries_, key, {}, &Entry::key);
+         entry != entries_.end() && entry->key == key; ++entry) {
+      const std::optional<Condition>& condition = entry->encoder->condition;
+      if (!condition || condition->HoldsFor(line)) return &*entry;
+    }
+    return nullptr;
+  }
+
+ private:
+  std::vector<Entry> entries_;
+};
+
+// `tested` is the text by which the field's presence is judged.
+bool Applies(const Field& field, std::string_view tested, const Line& line) {
   if (tested.empty() && field.absence != kNeverAbsent) return false;
   if (tested == kStar && field.absence == kStarIsAbsent) return false;
   return std::ranges::all_of(field.conditions, [&](const auto& c) { return c.HoldsFor(line); });
@@ -21,12 +64,11 @@ bool Applies(const Field& field, const Line& line) {
 // Returns the reason if a field is refused.
 std::optional<std::string> FillRecord(const Layout& layout, Line& line) {
   for (const Field& field : layout.fields) {
-    if (!Applies(field, line)) continue;
-    Cell cell = {line, line.Text(field.column), field.bytes};
+    const std::string_view text = line.Text(field.column);
+    if (!Applies(field, field.given_by ? line.Text(*field.given_by) : text, line)) continue;
+    Cell cell = {line, text, field.bytes};
     field.conversion(cell);
-    if (!cell.refusal.empty()) {
-      return Join({field.title, " \"", line.Text(field.column), "\" ", cell.refusal});
-    }
+    if (!cell.refusal.empty()) return Join({field.title, " \"", text, "\" ", cell.refusal});
     line.record.Set(field.bit);
     for (const Mark& mark : field.marks) {
       if (line.Untrimmed({mark.column, 1}).starts_with(mark.character)) line.record.Set(mark.bit);
@@ -35,39 +77,30 @@ std::optional<std::string> FillRecord(const Layout& layout, Line& line) {
   return std::nullopt;
 }
 
-const Layout* DispatchLine(const Encoder& encoder, const Line& line) {
-  const std::string_view code = LineCodeOf(line.text);
-  for (const auto& [line_code, layout, condition] : encoder.lines) {
-    if (line_code == code && (!condition || condition->HoldsFor(line))) return &layout;
-  }
-  return nullptr;
-}
-
 std::optional<Failure> EncodeLines(const Encoder& encoder, const Settings& settings,
                                    std::string_view text, Program& program) {
-  size_t line_number = 0;
-  for (const std::string_view line_text : SplitBlock(text)) {
-    ++line_number;
-    Line line = {line_text,
+  const LineTable table(encoder.lines);
+  const std::vector<std::string_view> lines = SplitBlock(text);
+  program.records.reserve(lines.size() * encoder.format.record_size);
+  for (size_t index = 0; index < lines.size(); ++index) {
+    Line line = {lines[index],
                  settings,
                  {encoder.format.record_size, encoder.format.byte_order},
                  program.unit,
                  program.tool_list};
-    const Layout* layout = DispatchLine(encoder, line);
-    if (!layout) continue;
+    const LineTable::Entry* type = table.Find(line);
+    if (!type) continue;
 
-    const std::string_view code = LineCodeOf(line_text);
-    if (code == encoder.head_code) {
+    if (type->encoder->line_code == encoder.head_code) {
       program.records.clear();
       program.tool_list.clear();
     }
     // A record begins with the two bytes of its line code; a layout may put a number in the second.
-    const int type = LineTypeOf(code);
-    line.record.Store(Byte(0), type);
-    line.record.Store(Byte(1), type >> 8);
-    if (const std::optional<std::string> reason = FillRecord(*layout, line)) {
+    line.record.Store(Byte(0), type->type);
+    line.record.Store(Byte(1), type->type >> 8);
+    if (const std::optional<std::string> reason = FillRecord(type->encoder->layout, line)) {
       return Failure{Error::kInvalidData,
-                     Join({"line ", std::to_string(line_number), ": ", *reason})};
+                     Join({"line ", std::to_string(index + 1), ": ", *reason})};
     }
     program.records += line.record.bytes();
   }
