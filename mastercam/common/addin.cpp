@@ -30,48 +30,58 @@ std::optional<std::string> Addin::AskForMacro(ui::FileQuestion::Purpose purpose,
 }
 
 template <typename Call>
-auto Addin::CallLibrary(const std::string& path, Call call) const {
+std::invoke_result_t<Call, Library&> Addin::CallLibrary(const std::string& path, Call call) const {
   Slot message = slot::kLibraryMissing;
   if (const std::unique_ptr<Library> library = loader().Load(path)) {
-    if (auto result = call(*library)) return *std::move(result);
+    if (auto result = call(*library)) return result;
     message = slot::kExportMissing;
   }
   desktop().ShowMessage(Substitute(texts_[message], {path}));
-  throw LibraryMissing();
+  return std::nullopt;
 }
 
-bool Addin::CallForBlock(const std::string& export_name, int block_type) const {
-  return CallLibrary(description_.libraries.blocks.library, [&](Library& library) {
-           return library.CallWithNumber(export_name, block_type);
-         }) != 0;
+FetchedRows Addin::CallForTemplate(const std::string& export_name, int block_type) const {
+  const std::optional<int> written = CallLibrary(
+      description_.libraries.blocks.library,
+      [&](Library& library) { return library.CallWithNumber(export_name, block_type); });
+  if (!written) return {.library_missing = true};
+  if (*written == 0) return {};
+  return {ReadTemplate(files().Read(names().TemplateFile()).value_or(""))};
 }
 
-bool Addin::CallBauVava(int block_type) const {
-  return CallForBlock(description_.libraries.blocks.name, block_type);
+FetchedRows Addin::CallBauVava(int block_type) const {
+  return CallForTemplate(description_.libraries.blocks.name, block_type);
 }
 
-BlockText Addin::CallEditVava(const BlockText& block) const {
+std::optional<BlockText> Addin::CallEditVava(const BlockText& block) const {
   const Export& editor = description_.libraries.editor;
   return CallLibrary(editor.library,
                      [&](Library& library) { return library.CallForText(editor.name, {block}); });
 }
 
-bool Addin::CallBinStart(const BlockText& program, const std::string& target_path) const {
+Written Addin::CallBinStart(const BlockText& program, const std::string& target_path) const {
   constexpr std::string_view kHeaderName = "QVRTOOLSET";
   const Export& encoder = description_.libraries.encoder;
   const std::optional<uint64_t> written_before = files().WriteTime(target_path);
-  const Error error = CallLibrary(encoder.library, [&](Library& library) {
+  const std::optional<Error> error = CallLibrary(encoder.library, [&](Library& library) {
     return library.Call(encoder.name, {program, kHeaderName, target_path});
   });
-  if (description_.libraries.encoder_sets_last_error) return error == Error::kNone;
-  const std::optional<uint64_t> written = files().WriteTime(target_path);
-  return written && written != written_before;
+  if (!error) return Written::kLibraryMissing;
+  bool has_written = *error == Error::kNone;
+  if (!description_.libraries.encoder_sets_last_error) {
+    const std::optional<uint64_t> written = files().WriteTime(target_path);
+    has_written = written && written != written_before;
+  }
+  return has_written ? Written::kFile : Written::kNothing;
 }
 
-void Addin::CallConverter(const Converter& converter, const std::string& target_path) const {
-  CallLibrary(converter.start.library, [&](Library& library) {
-    return library.CallForText(converter.start.name, {target_path, converter.control_name});
-  });
+bool Addin::CallConverter(const Converter& converter, const std::string& target_path) const {
+  return CallLibrary(converter.start.library,
+                     [&](Library& library) {
+                       return library.CallForText(converter.start.name,
+                                                  {target_path, converter.control_name});
+                     })
+      .has_value();
 }
 
 }  // namespace qvr::mastercam

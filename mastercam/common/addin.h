@@ -6,8 +6,9 @@
 
 namespace qvr::mastercam {
 
-// Thrown once the user has been told. It closes every open dialog on its way to the main loop.
-struct LibraryMissing {};
+// Whether an encoder has written the program file. A missing encoder ends this use of the add-in,
+// as FetchedRows tells.
+enum class Written { kFile, kNothing, kLibraryMissing };
 
 class Addin final : public Prompter {
  public:
@@ -29,23 +30,28 @@ class Addin final : public Prompter {
   std::optional<std::string> AskForMacro(ui::FileQuestion::Purpose purpose,
                                          const std::string& proposed_name) const;
 
-  // Each of these loads a library for one call, and may throw LibraryMissing.
+  // Each of these loads a library for one call.
 
-  // Whether the block library has written its template file.
-  bool CallForBlock(const std::string& export_name, int block_type) const;
-  bool CallBauVava(int block_type) const;
-  bool CallBauVavaChooser() const { return CallBauVava(0); }
+  // The template that the block library has written for this call, read back; no rows when it
+  // has written none.
+  [[nodiscard]] FetchedRows CallForTemplate(const std::string& export_name, int block_type) const;
+  [[nodiscard]] FetchedRows CallBauVava(int block_type) const;
+  [[nodiscard]] FetchedRows CallBauVavaChooser() const { return CallBauVava(0); }
 
-  BlockText CallEditVava(const BlockText& block) const;
+  // Empty when the editor is missing.
+  [[nodiscard]] std::optional<BlockText> CallEditVava(const BlockText& block) const;
 
-  // Whether the encoder has written the program file.
-  bool CallBinStart(const BlockText& program, const std::string& target_path) const;
+  [[nodiscard]] Written CallBinStart(const BlockText& program,
+                                     const std::string& target_path) const;
 
-  void CallConverter(const Converter& converter, const std::string& target_path) const;
+  // False when the converter is missing.
+  [[nodiscard]] bool CallConverter(const Converter& converter,
+                                   const std::string& target_path) const;
 
  private:
+  // Empty when the library or the export is missing, which the user has been told.
   template <typename Call>
-  auto CallLibrary(const std::string& path, Call call) const;
+  std::invoke_result_t<Call, Library&> CallLibrary(const std::string& path, Call call) const;
 
   const Description& description_;
   Platform platform_;

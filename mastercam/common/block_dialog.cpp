@@ -40,7 +40,8 @@ void DLG_BauLaden::OnClick(ui::Window& window, ui::ControlId id) {
     case kEdit:
       return Edit(window);
     case kManage:
-      return ManageMacros(addin_);
+      if (!ManageMacros(addin_)) EndAtMissingLibrary(window);
+      return;
     default:
       return panel().OnClick(window, id);
   }
@@ -64,9 +65,9 @@ void DLG_BauLaden::OnOk(ui::Window& window) {
 }
 
 void DLG_BauLaden::NewCycle(ui::Window& window) {
-  if (!addin_.CallBauVavaChooser()) return;
-  const std::string file = addin_.files().Read(addin_.names().TemplateFile()).value_or("");
-  TakeIn(window, ReadTemplate(file), BlockSource::kTemplate);
+  const FetchedRows chosen = addin_.CallBauVavaChooser();
+  if (chosen.library_missing) return EndAtMissingLibrary(window);
+  if (chosen.rows) TakeIn(window, *chosen.rows, BlockSource::kTemplate);
 }
 
 void DLG_BauLaden::LoadCycle(ui::Window& window) {
@@ -79,9 +80,14 @@ void DLG_BauLaden::LoadCycle(ui::Window& window) {
 }
 
 void DLG_BauLaden::Edit(ui::Window& window) {
-  rows_ = RowsOf(SplitBlock(addin_.CallEditVava(BlockTextOf(rows_))));
+  const std::optional<BlockText> edited = addin_.CallEditVava(BlockTextOf(rows_));
+  if (!edited) return EndAtMissingLibrary(window);
+  rows_ = RowsOf(SplitBlock(*edited));
   ShowRows(window, rows_);
 }
+
+// As on Cancel, which ends the main loop as well.
+void DLG_BauLaden::EndAtMissingLibrary(ui::Window& window) { window.Close(ui::Outcome::kCancel); }
 
 // Lists the block without its shape rows, which the pick is to make anew.
 void DLG_BauLaden::TakeIn(ui::Window& window, const Rows& block, BlockSource source) {

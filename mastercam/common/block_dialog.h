@@ -22,6 +22,7 @@ class DLG_BauLaden final : public ui::Dialog {
   void NewCycle(ui::Window& window);
   void LoadCycle(ui::Window& window);
   void Edit(ui::Window& window);
+  void EndAtMissingLibrary(ui::Window& window);
   void TakeIn(ui::Window& window, const Rows& block, BlockSource source);
   bool WriteRequest(int unit_type) const;
 

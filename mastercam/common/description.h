@@ -110,7 +110,7 @@ struct Description {
 
   // Only for controls whose pickers can ask for a zero point, or report the view's angles.
   bool (*asks_for_zero_point)(FileSystem&) = nullptr;
-  std::optional<Rows> (*indexing_unit)(const Addin&, IndexMode, const Record& angles) = nullptr;
+  FetchedRows (*indexing_unit)(const Addin&, IndexMode, const Record& angles) = nullptr;
 
   // Null for a type that takes no geometry, or none in this plane.
   const Unit* FindUnit(int type) const;

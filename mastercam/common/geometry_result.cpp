@@ -43,20 +43,24 @@ bool HasOverlongValue(std::string_view line) {
 
 }  // namespace
 
-std::string FormatRecord(std::string_view tag, std::initializer_list<double> values) {
+std::optional<std::string> FormatRecord(std::string_view tag,
+                                        std::initializer_list<double> values) {
   std::string record = Join({"[", tag, "]\n"});
   for (const double value : values) {
     char digits[kMaxValueLength];
     const auto [end, error] =
         std::to_chars(digits, std::end(digits), value, std::chars_format::fixed, 3);
-    if (error != std::errc() || !std::isfinite(value)) throw PickFailure();
+    if (error != std::errc() || !std::isfinite(value)) return std::nullopt;
     record.append(digits, end) += ' ';
   }
   return record += '\n';
 }
 
 void ChainBuffer::Add(std::string_view tag, std::initializer_list<double> values) {
-  Append(FormatRecord(tag, values));
+  if (has_failed_) return;
+  const std::optional<std::string> record = FormatRecord(tag, values);
+  if (!record) return Fail();
+  Append(*record);
 }
 
 void ChainBuffer::OpenChain() {
@@ -68,8 +72,14 @@ void ChainBuffer::CloseChain() {
 }
 
 void ChainBuffer::Append(std::string_view text) {
+  if (has_failed_) return;
   text_ += text;
-  if (text_.size() > kMaxResultLength) throw PickFailure();
+  if (text_.size() > kMaxResultLength) Fail();
+}
+
+std::optional<std::string> ChainBuffer::Result() const {
+  if (has_failed_) return std::nullopt;
+  return text_;
 }
 
 std::string_view Record::Value(size_t number) const {

@@ -3,32 +3,37 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qvr::mastercam {
 
-// Thrown when the picked geometry cannot be written in full. No part of it is used then.
-struct PickFailure {};
+// Empty for a value that is not finite or would not fit the narrowest column of a row.
+std::optional<std::string> FormatRecord(std::string_view tag, std::initializer_list<double> values);
 
-// Fails the pick for a value that is not finite or would not fit the narrowest column of a row.
-std::string FormatRecord(std::string_view tag, std::initializer_list<double> values);
-
-// Gathers the records of one pick, and fails it when they pass 65535 characters.
+// Gathers the records of one pick. The pick fails for a record that FormatRecord refuses, or when
+// the records pass 65535 characters; the buffer takes nothing more then.
 class ChainBuffer {
  public:
   void Add(std::string_view tag, std::initializer_list<double> values);
   void OpenChain();
   void CloseChain();
 
-  const std::string& text() const { return text_; }
+  // For a failure that only the picker can see.
+  void Fail() { has_failed_ = true; }
+  bool has_failed() const { return has_failed_; }
+
+  // Empty once the pick has failed, for then no part of it may be used.
+  std::optional<std::string> Result() const;
 
  private:
   void Append(std::string_view text);
 
   std::string text_;
   int chain_number_ = 0;
+  bool has_failed_ = false;
 };
 
 struct Record {

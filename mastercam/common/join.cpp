@@ -44,20 +44,22 @@ class Program {
   int unit_count_ = 0;
 };
 
-std::optional<Rows> FetchFrameBlock(const Addin& addin, int block_type) {
+FetchedRows FetchFrameBlock(const Addin& addin, int block_type) {
   const std::string path = addin.names().TemplateFile();
-  if (!addin.CallBauVava(block_type)) {
+  FetchedRows fetched = addin.CallBauVava(block_type);
+  if (fetched.library_missing) return fetched;
+  if (!fetched.rows) {
     addin.TellOfFile(kCannotWrite, path);
-    return std::nullopt;
+    return fetched;
   }
-  Rows rows = ReadTemplate(addin.files().Read(path).value_or(""));
+  Rows& rows = *fetched.rows;
   const auto ends_block = [&](const std::string& row) {
     return HasTypeIn(row, addin.description().frame.ending_types);
   };
   rows.erase(std::ranges::find_if(rows, ends_block), rows.end());
-  if (!rows.empty()) return rows;
+  if (!rows.empty()) return fetched;
   addin.TellOfFile(kCannotRead, path);
-  return std::nullopt;
+  return {};
 }
 
 std::optional<Rows> FetchMacro(const Addin& addin, const std::string& path) {
@@ -68,25 +70,24 @@ std::optional<Rows> FetchMacro(const Addin& addin, const std::string& path) {
 
 }  // namespace
 
-std::optional<Rows> JoinMacroProgram(const Addin& addin,
-                                     const std::vector<std::string>& macro_paths) {
+FetchedRows JoinMacroProgram(const Addin& addin, const std::vector<std::string>& macro_paths) {
   const ProgramFrame& frame = addin.description().frame;
   Program program;
 
-  const std::optional<Rows> head = FetchFrameBlock(addin, frame.head_type);
-  if (!head) return std::nullopt;
-  program.AddHead(*head);
+  const FetchedRows head = FetchFrameBlock(addin, frame.head_type);
+  if (!head.rows) return head;
+  program.AddHead(*head.rows);
 
   for (const std::string& path : macro_paths) {
     const std::optional<Rows> macro = FetchMacro(addin, path);
-    if (!macro) return std::nullopt;
+    if (!macro) return {};
     program.AddMacro(*macro);
   }
 
-  const std::optional<Rows> end = FetchFrameBlock(addin, frame.end_type);
-  if (!end) return std::nullopt;
-  program.AddEnd(*end, frame.end_unit_code);
-  return program.Take();
+  const FetchedRows end = FetchFrameBlock(addin, frame.end_type);
+  if (!end.rows) return end;
+  program.AddEnd(*end.rows, frame.end_unit_code);
+  return {program.Take()};
 }
 
 }  // namespace qvr::mastercam

@@ -28,6 +28,13 @@ enum : ui::ControlId {
   kHostEditor = 19026,
 };
 
+// How the manager goes on after what the user has asked of it.
+enum class Step { kStaysOpen, kCloses, kLibraryMissing };
+
+Step StepAfterFailure(const FetchedRows& program) {
+  return program.library_missing ? Step::kLibraryMissing : Step::kStaysOpen;
+}
+
 // Only sub-folders whose own names end in the extension are searched.
 void ListFiles(FileSystem& files, const std::string& folder, std::string_view extension,
                Paths& paths) {
@@ -45,6 +52,8 @@ void ListFiles(FileSystem& files, const std::string& folder, std::string_view ex
 class DLG_Verwalten final : public ui::Dialog {
  public:
   explicit DLG_Verwalten(const Addin& addin) : addin_(addin) {}
+
+  bool library_missing() const { return library_missing_; }
 
   ui::Description Describe() const override {
     const auto text = [&](Slot slot) { return addin_.Text(slot); };
@@ -109,14 +118,11 @@ class DLG_Verwalten final : public ui::Dialog {
       case kDown:
         return Move(window, +1);
       case kPreview:
-        return window.SetItems(kContent,
-                               DisplaysOf(JoinMacroProgram(addin_, chosen_).value_or(Rows())));
+        return Preview(window);
       case kEncode:
-        if (Encode()) window.Close(ui::Outcome::kOk);
-        return;
+        return Take(window, Encode());
       case kHostEditor:
-        if (OpenInHostEditor()) window.Close(ui::Outcome::kOk);
-        return;
+        return Take(window, OpenInHostEditor());
     }
   }
 
@@ -174,42 +180,63 @@ class DLG_Verwalten final : public ui::Dialog {
     if (!failures.empty()) addin_.desktop().ShowMessage(failures);
   }
 
-  bool Encode() const {
-    const std::optional<Rows> program = JoinMacroProgram(addin_, chosen_);
-    if (!program) return false;
-    DLG_DateiSchreiben target(addin_);
-    if (addin_.desktop().Run(target) != ui::Outcome::kOk) return false;
-    if (!addin_.CallBinStart(BlockTextOf(*program), target.path())) {
-      addin_.TellOfFile(kCannotWrite, target.path());
-      return false;
-    }
-    if (target.converter()) addin_.CallConverter(*target.converter(), target.path());
-    return true;
+  // A missing library closes the manager as on Cancel.
+  void Take(ui::Window& window, Step step) {
+    if (step == Step::kStaysOpen) return;
+    library_missing_ = step == Step::kLibraryMissing;
+    window.Close(library_missing_ ? ui::Outcome::kCancel : ui::Outcome::kOk);
   }
 
-  bool OpenInHostEditor() const {
-    const std::optional<Rows> program = JoinMacroProgram(addin_, chosen_);
-    if (!program) return false;
+  void Preview(ui::Window& window) {
+    const FetchedRows program = JoinMacroProgram(addin_, chosen_);
+    if (program.library_missing) return Take(window, Step::kLibraryMissing);
+    window.SetItems(kContent, DisplaysOf(program.rows.value_or(Rows())));
+  }
+
+  Step Encode() const {
+    const FetchedRows program = JoinMacroProgram(addin_, chosen_);
+    if (!program.rows) return StepAfterFailure(program);
+    DLG_DateiSchreiben target(addin_);
+    if (addin_.desktop().Run(target) != ui::Outcome::kOk) return Step::kStaysOpen;
+    switch (addin_.CallBinStart(BlockTextOf(*program.rows), target.path())) {
+      case Written::kLibraryMissing:
+        return Step::kLibraryMissing;
+      case Written::kNothing:
+        addin_.TellOfFile(kCannotWrite, target.path());
+        return Step::kStaysOpen;
+      case Written::kFile:
+        break;
+    }
+    const Converter* converter = target.converter();
+    if (converter && !addin_.CallConverter(*converter, target.path())) return Step::kLibraryMissing;
+    return Step::kCloses;
+  }
+
+  Step OpenInHostEditor() const {
+    const FetchedRows program = JoinMacroProgram(addin_, chosen_);
+    if (!program.rows) return StepAfterFailure(program);
     const std::string text_path = WorkFilePath(addin_.names().host_editor_text);
-    if (addin_.files().Replace(text_path, WithCrLf(BlockTextOf(*program))) != Error::kNone) {
+    if (addin_.files().Replace(text_path, WithCrLf(BlockTextOf(*program.rows))) != Error::kNone) {
       addin_.TellOfFile(kCannotWrite, text_path);
-      return false;
+      return Step::kStaysOpen;
     }
     const std::string editor = QvrPath(Join({"EDIT\\", addin_.names().host_editor}));
-    if (addin_.loader().Start(Join({editor, " \"", text_path, "\""}))) return true;
+    if (addin_.loader().Start(Join({editor, " \"", text_path, "\""}))) return Step::kCloses;
     addin_.TellOfFile(kCannotStart, editor);
-    return false;
+    return Step::kStaysOpen;
   }
 
   const Addin& addin_;
   Paths chosen_;
+  bool library_missing_ = false;
 };
 
 }  // namespace
 
-void ManageMacros(const Addin& addin) {
+bool ManageMacros(const Addin& addin) {
   DLG_Verwalten manager(addin);
   addin.desktop().Run(manager);
+  return !manager.library_missing();
 }
 
 }  // namespace qvr::mastercam

@@ -7,7 +7,8 @@
 namespace qvr::mastercam {
 namespace {
 
-// Whether the user goes on with another block.
+// Whether the user goes on with another block. A missing library ends the loop as well, once each
+// dialog has closed as on Cancel.
 bool MakeBlock(const Addin& addin, const QvrCadHost* cad, bool asks_for_zero_point) {
   DLG_BauLaden block(addin);
   if (addin.desktop().Run(block) != ui::Outcome::kOk) return false;
@@ -20,6 +21,7 @@ bool MakeBlock(const Addin& addin, const QvrCadHost* cad, bool asks_for_zero_poi
   }
 
   DLG_ErgLaden result(addin, options);
+  if (result.library_missing()) return false;
   addin.desktop().Run(result);
   return result.continue_flag();
 }
@@ -33,11 +35,7 @@ void RunMainLoop(const Description& description, Platform platform, const QvrCad
   const bool asks_for_zero_point =
       description.asks_for_zero_point && description.asks_for_zero_point(platform.files);
 
-  try {
-    while (MakeBlock(addin, cad, asks_for_zero_point)) {
-    }
-  } catch (const LibraryMissing&) {
-    // The user has been told, and every dialog is closed.
+  while (MakeBlock(addin, cad, asks_for_zero_point)) {
   }
 }
 

@@ -48,7 +48,8 @@ struct Pick {
   const Options& options;
 };
 
-// The result is empty when the user cancels. May throw PickFailure.
-using Picker = std::string (*)(const Pick&);
+// The GeometryResult of a pick: an empty text when the user cancels, none when the pick fails.
+using PickResult = std::optional<std::string>;
+using Picker = PickResult (*)(const Pick&);
 
 }  // namespace qvr::mastercam

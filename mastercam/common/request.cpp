@@ -27,11 +27,7 @@ std::optional<std::string> RunPicker(const Addin& addin, const QvrCadHost* cad,
   const Picker picker = ReadRequestKeyword(addin);
   if (!picker) return "";
   if (!cad) return std::nullopt;
-  try {
-    return picker({CadHost(*cad), addin, options});
-  } catch (const PickFailure&) {
-    return std::nullopt;
-  }
+  return picker({CadHost(*cad), addin, options});
 }
 
 }  // namespace

@@ -17,27 +17,28 @@ enum : ui::ControlId {
   kManage = 19025,
 };
 
-Rows WithPickedGeometry(const Addin& addin, const Options& options, const Rows& block) {
+// Always has rows unless a library is missing.
+FetchedRows WithPickedGeometry(const Addin& addin, const Options& options, const Rows& block) {
   const Description& description = addin.description();
   const std::optional<std::string> result = addin.files().Read(FileNames::ResultFile());
   if (!result) {
     if (!addin.files().IsFile(FileNames::ResultFile())) addin.Tell(slot::kResultMissing);
-    return block;
+    return {block};
   }
 
   const std::vector<Record> records = ReadGeometryResult(*result);
   Rows rows = MergeGeometryResult(description, addin.keywords(), options, block, records);
   if (description.indexing_unit && records.size() > 1 && records[0].kind == Record::kIndex) {
-    const std::optional<Rows> unit =
-        description.indexing_unit(addin, options.index_mode, records[0]);
-    if (!unit) {
+    const FetchedRows unit = description.indexing_unit(addin, options.index_mode, records[0]);
+    if (unit.library_missing) return unit;
+    if (!unit.rows) {
       // Without its indexing unit, the geometry would be cut on the wrong side of the part.
       addin.TellOfFile(kCannotRead, addin.names().TemplateFile());
-      return block;
+      return {block};
     }
-    rows.insert(rows.begin(), unit->begin(), unit->end());
+    rows.insert(rows.begin(), unit.rows->begin(), unit.rows->end());
   }
-  return rows;
+  return {rows};
 }
 
 }  // namespace
@@ -45,7 +46,9 @@ Rows WithPickedGeometry(const Addin& addin, const Options& options, const Rows& 
 DLG_ErgLaden::DLG_ErgLaden(const Addin& addin, const Options& options) : addin_(addin) {
   const Rows block = RowsOf(SplitLines(addin.files().Read(addin.names().BlockFile()).value_or("")));
   unit_type_ = addin.description().RememberedUnit(block);
-  rows_ = WithPickedGeometry(addin, options, block);
+  FetchedRows rows = WithPickedGeometry(addin, options, block);
+  library_missing_ = rows.library_missing;
+  rows_ = std::move(rows.rows).value_or(Rows());
 }
 
 ui::Description DLG_ErgLaden::Describe() const {
@@ -65,7 +68,11 @@ ui::Description DLG_ErgLaden::Describe() const {
 void DLG_ErgLaden::OnOpen(ui::Window& window) { ShowRows(window, rows_); }
 
 void DLG_ErgLaden::OnClick(ui::Window& window, ui::ControlId id) {
-  if (id == kManage) return ManageMacros(addin_);
+  if (id == kManage) {
+    // After a missing library, the dialog ends as "Abbruch, Ende" does.
+    if (!ManageMacros(addin_)) window.Close(ui::Outcome::kCancel);
+    return;
+  }
   if (id == kDiscardAndEnd) return window.Close(ui::Outcome::kCancel);
   // The picked geometry exists nowhere else, so the dialog stays until it is saved or discarded.
   if (id != kDiscardAndGoOn && !SaveMacro()) return;

@@ -10,6 +10,9 @@ class DLG_ErgLaden final : public ui::Dialog {
   // Reads the current block and the picked geometry from the work files, and merges them.
   DLG_ErgLaden(const Addin& addin, const Options& options);
 
+  // The merge may need a library. When that is missing, the dialog must not be shown.
+  bool library_missing() const { return library_missing_; }
+
   // Whether the user wants to go on with another block.
   bool continue_flag() const { return continue_flag_; }
 
@@ -24,6 +27,7 @@ class DLG_ErgLaden final : public ui::Dialog {
   const Addin& addin_;
   int unit_type_ = 0;
   Rows rows_;
+  bool library_missing_ = false;
   bool continue_flag_ = false;
 };
 

@@ -14,6 +14,13 @@ namespace qvr::mastercam {
 // Program lines without their line ends.
 using Rows = std::vector<std::string>;
 
+// Rows that took a call to another library. That library or its export may be missing: the user
+// has been told so then, and this use of the add-in ends, each open dialog closing as on Cancel.
+struct FetchedRows {
+  std::optional<Rows> rows;
+  bool library_missing = false;
+};
+
 // A block opens with a separator and a header line, and then comes its unit.
 inline constexpr size_t kUnitRow = 2;
 

@@ -59,12 +59,12 @@ bool AsksForZeroPoint(FileSystem& files) {
   return number == 1;
 }
 
-bool CallBausteinIndex(const Addin& addin) { return addin.CallForBlock("Baustein", 12); }
-
-std::optional<Rows> IndexingUnit(const Addin& addin, IndexMode mode, const Record& angles) {
-  if (!CallBausteinIndex(addin)) return std::nullopt;
-  Rows rows = ReadTemplate(addin.files().Read(addin.names().TemplateFile()).value_or(""));
-  if (rows.size() <= kUnitRow) return std::nullopt;
+FetchedRows IndexingUnit(const Addin& addin, IndexMode mode, const Record& angles) {
+  FetchedRows fetched = addin.CallForTemplate("Baustein", 12);
+  if (!fetched.rows || fetched.rows->size() <= kUnitRow) {
+    return {.library_missing = fetched.library_missing};
+  }
+  Rows& rows = *fetched.rows;
   rows.resize(kUnitRow + 1);
 
   // A horizontal machine turns its table. A Variaxis turns it as axis C, and tilts it as axis A.
@@ -76,7 +76,7 @@ std::optional<Rows> IndexingUnit(const Addin& addin, IndexMode mode, const Recor
   WriteField(unit, {77, 12}, horizontal ? angles.Value(1)                  : kStar);            // TISCH
   WriteField(unit, {89, 12}, horizontal ? addin.keywords()[kIndexShortest] : kStar);            // RICHTLOG
   // clang-format on
-  return rows;
+  return fetched;
 }
 
 // clang-format off

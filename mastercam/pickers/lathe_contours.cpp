@@ -29,7 +29,7 @@ double PlaneAngle(const View& view) { return AxisAngle(view.z_axis.y, view.z_axi
 
 }  // namespace
 
-std::string I64_select_kt_xc(const Pick& pick) {
+PickResult I64_select_kt_xc(const Pick& pick) {
   SpindleAngle angle;
   const auto on_face = [&](Point world) -> PlanePoint {
     const Point p = Zeroed(InView(world, kSideView));
@@ -37,47 +37,48 @@ std::string I64_select_kt_xc(const Pick& pick) {
     return {std::hypot(p.x, p.y), angle.At(p.x, p.y)};
   };
   ChainBuffer out;
-  ContourWalk walk(pick, {kSideView.z_axis, ContourWalk::kY | ContourWalk::kZ});
-  walk.Walk(pick.SelectContours(), out, [&](const Segment& segment) {
+  ContourWalk walk(pick, {kSideView.z_axis, ContourWalk::kY | ContourWalk::kZ}, out);
+  walk.Walk(pick.SelectContours(), [&](const Segment& segment) {
     const double depth = Zeroed(-(IsChord(segment) ? segment.start : StartOf(segment.element)).x);
     const PlanePoint start = on_face(segment.start);  // first, as the end may keep its angle
     AddSegment(out, segment.Tag(), segment, depth, start, on_face(segment.end));
   });
-  return out.text();
+  return out.Result();
 }
 
 // The contour is drawn unrolled, at the height of the cylinder's radius.
-std::string I64_select_kt_zc(const Pick& pick) {
+PickResult I64_select_kt_zc(const Pick& pick) {
   const auto on_cylinder = [](Point p) -> PlanePoint {
     return {-p.x, -(p.y / p.z * kDegreesPerRadian)};
   };
   ChainBuffer out;
   ContourWalk walk(
-      pick, {.spline_end_axes = ContourWalk::kX | ContourWalk::kY, .skips_repeated_arcs = false});
-  walk.Walk(pick.SelectContours(), out, [&](const Segment& segment) {
+      pick, {.spline_end_axes = ContourWalk::kX | ContourWalk::kY, .skips_repeated_arcs = false},
+      out);
+  walk.Walk(pick.SelectContours(), [&](const Segment& segment) {
     const double radius = IsChord(segment) ? segment.start.z : segment.element.first.z;
     AddSegment(out, segment.Tag(), segment, radius, on_cylinder(segment.start),
                on_cylinder(segment.end));
   });
-  return out.text();
+  return out.Result();
 }
 
-std::string I64_select_kt_zy(const Pick& pick) {
+PickResult I64_select_kt_zy(const Pick& pick) {
   const Chains chains = pick.SelectContours();
   const View view = pick.cad.ActiveView();
   const double c = PlaneAngle(view);
   const auto on_flat = [&](Point p) -> PlanePoint { return {-p.x, Zeroed(Rot(p, c).y)}; };
   ChainBuffer out;
-  ContourWalk(pick, {view.z_axis}).Walk(chains, out, [&](const Segment& segment) {
+  ContourWalk(pick, {view.z_axis}, out).Walk(chains, [&](const Segment& segment) {
     const Element& element = segment.element;
     const Point level = IsChord(segment) ? segment.end : c == 0 ? element.first : element.second;
     AddSegment(out, segment.Tag(), segment, c == 0 ? level.y : Rot(level, c).radial,
                on_flat(segment.start), on_flat(segment.end), c);
   });
-  return out.text();
+  return out.Result();
 }
 
-std::string I64_select_kt_y(const Pick& pick) {
+PickResult I64_select_kt_y(const Pick& pick) {
   const Point zero = pick.SelectZeroPoint();
   const Chains chains = pick.SelectContours();
   const View view = pick.cad.ActiveView();
@@ -91,12 +92,12 @@ std::string I64_select_kt_y(const Pick& pick) {
     return {Zeroed(InView(zero, view).x - InView(p, view).x), Zeroed(Rot(p, c).y)};
   };
   ChainBuffer out;
-  ContourWalk(pick, {view.z_axis}).Walk(chains, out, [&](const Segment& segment) {
+  ContourWalk(pick, {view.z_axis}, out).Walk(chains, [&](const Segment& segment) {
     const std::string_view tag = segment.course == Segment::kStraight ? "LINIE_Y" : segment.Tag();
     AddSegment(out, tag, segment, Zeroed(zero.z), on_slope(segment.start), on_slope(segment.end), b,
                c, Zeroed(-zero.x));
   });
-  return out.text();
+  return out.Result();
 }
 
 }  // namespace qvr::mastercam

@@ -35,7 +35,7 @@ Point BesideAxis(Point hole, double offset) {
 
 }  // namespace
 
-std::string I64_select_pt_xc(const Pick& pick) {
+PickResult I64_select_pt_xc(const Pick& pick) {
   ChainBuffer out;
   NewHoleTest is_new;
   for (const Point hole : HolesOf(pick.SelectPoints())) {
@@ -47,10 +47,10 @@ std::string I64_select_pt_xc(const Pick& pick) {
       out.Add("PUNKT_XC", {std::hypot(p.x, p.y), PolarAngle(p.x, p.y), Zeroed(-p.z)});
     }
   }
-  return out.text();
+  return out.Result();
 }
 
-std::string I64_select_pt_zc(const Pick& pick) {
+PickResult I64_select_pt_zc(const Pick& pick) {
   const std::optional<double> offset = pick.user.AskForNumber(slot::kOffsetY, 0);
   if (!offset) return "";
   ChainBuffer out;
@@ -59,10 +59,10 @@ std::string I64_select_pt_zc(const Pick& pick) {
     const Point p = *offset == 0 ? Zeroed(hole) : BesideAxis(hole, *offset);
     out.Add("PUNKT_ZC", {std::hypot(p.y, p.z), angle.At(p.y, p.z), -hole.x, *offset});
   }
-  return out.text();
+  return out.Result();
 }
 
-std::string I64_select_pt_zy(const Pick& pick) {
+PickResult I64_select_pt_zy(const Pick& pick) {
   const std::optional<double> c = pick.user.AskForNumber(slot::kAxisC, 0);
   if (!c) return "";
   ChainBuffer out;
@@ -74,10 +74,10 @@ std::string I64_select_pt_zy(const Pick& pick) {
     if (!is_new({0, y, -hole.x})) continue;
     out.Add("PUNKT_ZY", {-hole.x, y, *c == 0 ? hole.y : turned.radial, *c});
   }
-  return out.text();
+  return out.Result();
 }
 
-std::string I64_select_pt_c(const Pick& pick) {
+PickResult I64_select_pt_c(const Pick& pick) {
   const std::optional<double> b = pick.user.AskForNumber(slot::kAxisB, 0);
   if (!b) return "";
   ChainBuffer out;
@@ -85,10 +85,10 @@ std::string I64_select_pt_c(const Pick& pick) {
   for (const Point hole : HolesOf(pick.SelectPoints())) {
     out.Add("PUNKT_C", {std::hypot(hole.y, hole.z), angle.At(hole.y, hole.z), -hole.x, *b});
   }
-  return out.text();
+  return out.Result();
 }
 
-std::string I64_select_pt_y(const Pick& pick) {
+PickResult I64_select_pt_y(const Pick& pick) {
   const std::optional<double> c = pick.user.AskForNumber(slot::kAxisC, 0);
   if (!c) return "";
   const std::optional<double> b = pick.user.AskForNumber(slot::kAxisB, 0);
@@ -101,7 +101,7 @@ std::string I64_select_pt_y(const Pick& pick) {
     out.Add("PUNKT_Y", {Zeroed(turned.radial - std::tan(slope) * z), Zeroed(z / std::cos(slope)),
                         Zeroed(turned.y), *b, *c});
   }
-  return out.text();
+  return out.Result();
 }
 
 }  // namespace qvr::mastercam

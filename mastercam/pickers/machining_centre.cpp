@@ -36,7 +36,7 @@ Selection Select(const Pick& pick, Chains (Pick::*select)() const, ChainBuffer& 
   return {chains, view, zero};
 }
 
-std::string PickContours(const Pick& pick, bool closed_only) {
+PickResult PickContours(const Pick& pick, bool closed_only) {
   ChainBuffer out;
   const Selection selection = Select(pick, &Pick::SelectContours, out);
   const auto write = [&](const Segment& segment) {
@@ -48,30 +48,31 @@ std::string PickContours(const Pick& pick, bool closed_only) {
       out.Add(segment.Tag(), {a.x, a.y, a.z, b.x, b.y, b.z, segment.element.radius});
     }
   };
-  ContourWalk walk(pick, {selection.view.z_axis, ContourWalk::kX | ContourWalk::kY});
+  ContourWalk walk(pick, {selection.view.z_axis, ContourWalk::kX | ContourWalk::kY}, out);
   for (const Chain& chain : selection.chains) {
+    if (out.has_failed()) break;
     if (closed_only && !chain.closed) {
       pick.user.Tell(slot::kChainIsOpen);
     } else {
-      walk.Walk(chain, out, write);
+      walk.Walk(chain, write);
     }
   }
-  return out.text();
+  return out.Result();
 }
 
 }  // namespace
 
-std::string M64_select_pt(const Pick& pick) {
+PickResult M64_select_pt(const Pick& pick) {
   ChainBuffer out;
   const Selection selection = Select(pick, &Pick::SelectPoints, out);
   for (const Point hole : HolesOf(selection.chains)) {
     const Point p = selection.Measure(hole);
     out.Add("PUNKT", {p.x, p.y, p.z});
   }
-  return out.text();
+  return out.Result();
 }
 
-std::string M64_select_l1(const Pick& pick) { return PickContours(pick, false); }
-std::string M64_select_l2(const Pick& pick) { return PickContours(pick, true); }
+PickResult M64_select_l1(const Pick& pick) { return PickContours(pick, false); }
+PickResult M64_select_l2(const Pick& pick) { return PickContours(pick, true); }
 
 }  // namespace qvr::mastercam

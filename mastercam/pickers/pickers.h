@@ -9,37 +9,37 @@ namespace qvr::mastercam {
 
 // A contour. [CPT-XZ] X Z; [LINIE] X1 Z1 X2 Z2; [KAV] or [VEX] X1 Z1 R X2 Z2; and for a line with a
 // rounded corner [UEBER] X1 Z1, the corner's X Z, R.
-std::string I64_select_drehen(const Pick& pick);
+PickResult I64_select_drehen(const Pick& pick);
 
 // A thread's lines: [LINIE] X1 Z1 X2 Z2.
-std::string I64_select_gew(const Pick& pick);
+PickResult I64_select_gew(const Pick& pick);
 
 // The same record for each two points: of a chamfer, a facing cut, a groove and a drilled hole.
-std::string I64_select_fas(const Pick& pick);
-std::string I64_select_sch(const Pick& pick);
-std::string I64_select_est(const Pick& pick);
-std::string I64_select_tbo(const Pick& pick);
+PickResult I64_select_fas(const Pick& pick);
+PickResult I64_select_sch(const Pick& pick);
+PickResult I64_select_est(const Pick& pick);
+PickResult I64_select_tbo(const Pick& pick);
 
 // Holes on a lathe, by machining plane.
 
-std::string I64_select_pt_xc(const Pick& pick);  // radius angle depth, or x y depth
-std::string I64_select_pt_zc(const Pick& pick);  // radius angle Z offset
-std::string I64_select_pt_zy(const Pick& pick);  // Z Y X C
-std::string I64_select_pt_c(const Pick& pick);   // radius angle Z B
-std::string I64_select_pt_y(const Pick& pick);   // X Z Y B C
+PickResult I64_select_pt_xc(const Pick& pick);  // radius angle depth, or x y depth
+PickResult I64_select_pt_zc(const Pick& pick);  // radius angle Z offset
+PickResult I64_select_pt_zy(const Pick& pick);  // Z Y X C
+PickResult I64_select_pt_c(const Pick& pick);   // radius angle Z B
+PickResult I64_select_pt_y(const Pick& pick);   // X Z Y B C
 
 // Milled contours on a lathe: a level, the start's and the end's two coordinates, an arc's radius,
 // and what else is named here.
 
-std::string I64_select_kt_xc(const Pick& pick);
-std::string I64_select_kt_zc(const Pick& pick);
-std::string I64_select_kt_zy(const Pick& pick);  // C
-std::string I64_select_kt_y(const Pick& pick);   // B C, and the zero point's Z
+PickResult I64_select_kt_xc(const Pick& pick);
+PickResult I64_select_kt_zc(const Pick& pick);
+PickResult I64_select_kt_zy(const Pick& pick);  // C
+PickResult I64_select_kt_y(const Pick& pick);   // B C, and the zero point's Z
 
 // A machining centre: all in the active view, after [INDEX] rotation tilt where that is wanted.
 
-std::string M64_select_pt(const Pick& pick);  // X Y Z
-std::string M64_select_l1(const Pick& pick);  // X1 Y1 Z1 X2 Y2 Z2, an arc's radius
-std::string M64_select_l2(const Pick& pick);  // the same, of closed chains only
+PickResult M64_select_pt(const Pick& pick);  // X Y Z
+PickResult M64_select_l1(const Pick& pick);  // X1 Y1 Z1 X2 Y2 Z2, an arc's radius
+PickResult M64_select_l2(const Pick& pick);  // the same, of closed chains only
 
 }  // namespace qvr::mastercam

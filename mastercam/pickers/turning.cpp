@@ -27,7 +27,7 @@ void AddLine(ChainBuffer& out, TurningPoint start, TurningPoint end) {
   out.Add("LINIE", {start.x, start.z, end.x, end.z});
 }
 
-std::string PickPointPairs(const Pick& pick, TurningAxes axes) {
+PickResult PickPointPairs(const Pick& pick, TurningAxes axes) {
   ChainBuffer out;
   const Element* first = nullptr;
   for (const Chain& chain : pick.SelectPoints()) {
@@ -41,7 +41,7 @@ std::string PickPointPairs(const Pick& pick, TurningAxes axes) {
       }
     }
   }
-  return out.text();
+  return out.Result();
 }
 
 // Where two lines meet when seen from above; empty when they are parallel.
@@ -68,7 +68,7 @@ class TurnedContour {
   explicit TurnedContour(const Pick& pick)
       : options_(pick.options),
         axes_{.z_per_x = options_.konventionell ? 1.0 : -1.0},
-        walk_(pick, {kTopView.z_axis, ContourWalk::kX | ContourWalk::kY}) {}
+        walk_(pick, {kTopView.z_axis, ContourWalk::kX | ContourWalk::kY}, out_) {}
 
   void Add(const Chain& chain) {
     const bool joins_corners = options_.uebergaenge && !options_.konventionell;
@@ -86,9 +86,13 @@ class TurnedContour {
     out_.CloseChain();
   }
 
-  std::string Result() const {
-    if (!cutting_point_) return out_.text();
-    return FormatRecord("CPT-XZ", {cutting_point_->x, cutting_point_->z}) + out_.text();
+  PickResult Result() const {
+    const PickResult records = out_.Result();
+    if (!records || !cutting_point_) return records;
+    const std::optional<std::string> cutting_point =
+        FormatRecord("CPT-XZ", {cutting_point_->x, cutting_point_->z});
+    if (!cutting_point) return std::nullopt;
+    return *cutting_point + *records;
   }
 
  private:
@@ -109,15 +113,17 @@ class TurnedContour {
     }
     if (segment.course == Segment::kStraight) {
       AddLine(out_, start, end);
+    } else if (const std::optional<std::string_view> tag = ArcTag(segment)) {
+      out_.Add(*tag, {start.x, start.z, segment.element.radius, end.x, end.z});
     } else {
-      out_.Add(ArcTag(segment), {start.x, start.z, segment.element.radius, end.x, end.z});
+      out_.Fail();
     }
     MoveCuttingPoint(segment, start);
   }
 
-  // Whether an arc is concave or convex depends on the side of the material.
-  std::string_view ArcTag(const Segment& arc) const {
-    if (!IsOneOf(options_.request_plane, {"AUS", "IN", "PLA"})) throw PickFailure();
+  // Whether an arc is concave or convex depends on the side of the material; none without a side.
+  std::optional<std::string_view> ArcTag(const Segment& arc) const {
+    if (!IsOneOf(options_.request_plane, {"AUS", "IN", "PLA"})) return std::nullopt;
     return (arc.course == Segment::kRight) == (options_.request_plane == "AUS") ? "KAV" : "VEX";
   }
 
@@ -130,8 +136,8 @@ class TurnedContour {
 
   const Options& options_;
   TurningAxes axes_;
-  ContourWalk walk_;
   ChainBuffer out_;
+  ContourWalk walk_;  // which writes to out_
   std::optional<Point> last_corner_;
   std::optional<TurningPoint> cutting_point_;
   bool has_line_or_arc_ = false;
@@ -139,16 +145,16 @@ class TurnedContour {
 
 }  // namespace
 
-std::string I64_select_drehen(const Pick& pick) {
+PickResult I64_select_drehen(const Pick& pick) {
   TurnedContour contour(pick);
   for (const Chain& chain : pick.SelectContours()) contour.Add(chain);
   return contour.Result();
 }
 
-std::string I64_select_gew(const Pick& pick) {
+PickResult I64_select_gew(const Pick& pick) {
   constexpr TurningAxes kAxes;
   ChainBuffer out;
-  ContourWalk walk(pick, {});
+  ContourWalk walk(pick, {}, out);
   const auto write = [&](const Segment& line) { AddLine(out, kAxes(line.start), kAxes(line.end)); };
   for (const Chain& chain : pick.SelectContours()) {
     out.OpenChain();
@@ -157,12 +163,12 @@ std::string I64_select_gew(const Pick& pick) {
     }
     out.CloseChain();
   }
-  return out.text();
+  return out.Result();
 }
 
-std::string I64_select_fas(const Pick& pick) { return PickPointPairs(pick, {}); }
-std::string I64_select_sch(const Pick& pick) { return PickPointPairs(pick, {.z_per_x = +1}); }
-std::string I64_select_est(const Pick& pick) { return PickPointPairs(pick, {}); }
-std::string I64_select_tbo(const Pick& pick) { return PickPointPairs(pick, {.x_per_y = 0}); }
+PickResult I64_select_fas(const Pick& pick) { return PickPointPairs(pick, {}); }
+PickResult I64_select_sch(const Pick& pick) { return PickPointPairs(pick, {.z_per_x = +1}); }
+PickResult I64_select_est(const Pick& pick) { return PickPointPairs(pick, {}); }
+PickResult I64_select_tbo(const Pick& pick) { return PickPointPairs(pick, {.x_per_y = 0}); }
 
 }  // namespace qvr::mastercam

@@ -39,6 +39,7 @@ bool IsOverHalfCircle(const Element& arc) {
 }
 
 void ContourWalk::Walk(const Element& element, const SegmentWriter& write) {
+  if (out_.has_failed()) return;
   if (element.kind == kQvrLine) {
     if (Repeats(element, last_line_)) return;
     write({element, Segment::kStraight, StartOf(element), EndOf(element), true});
@@ -50,14 +51,14 @@ void ContourWalk::Walk(const Element& element, const SegmentWriter& write) {
   }
 }
 
-void ContourWalk::Walk(const Chain& chain, ChainBuffer& out, const SegmentWriter& write) {
-  out.OpenChain();
+void ContourWalk::Walk(const Chain& chain, const SegmentWriter& write) {
+  out_.OpenChain();
   for (const Element& element : ElementsOf(chain)) Walk(element, write);
-  out.CloseChain();
+  out_.CloseChain();
 }
 
-void ContourWalk::Walk(Chains chains, ChainBuffer& out, const SegmentWriter& write) {
-  for (const Chain& chain : chains) Walk(chain, out, write);
+void ContourWalk::Walk(Chains chains, const SegmentWriter& write) {
+  for (const Chain& chain : chains) Walk(chain, write);
 }
 
 void ContourWalk::WalkArc(const Element& arc, const SegmentWriter& write) const {
@@ -75,14 +76,14 @@ void ContourWalk::WalkArc(const Element& arc, const SegmentWriter& write) const 
   write({arc, course, middle, EndOf(arc), false});
 }
 
-// However small the step, the walk ends: at the latest when the writer's buffer is full.
+// However small the step, the walk ends: at the latest when the buffer is full.
 void ContourWalk::WalkSpline(const Element& spline, const SegmentWriter& write) const {
   const double step = AskForStep();
   Point start = StartOf(spline);
   for (int chord = 1;; ++chord) {
     const Point end = pick_.cad.PointAlong(spline, chord * step, spline.reversed);
     write({spline, Segment::kStraight, start, end, chord == 1});
-    if (IsWithin(0.0005, end, EndOf(spline), rules_.spline_end_axes)) return;
+    if (out_.has_failed() || IsWithin(0.0005, end, EndOf(spline), rules_.spline_end_axes)) return;
     start = end;
   }
 }

@@ -32,8 +32,9 @@ using SegmentWriter = std::function<void(const Segment&)>;
 
 bool IsOverHalfCircle(const Element& arc);
 
-// Cuts the elements of one pick into segments. A line or an arc with the end points of the last one
-// of its kind is taken to be the same, and left out.
+// Cuts the elements of one pick into segments, which its writer adds to the buffer. A line or an
+// arc with the end points of the last one of its kind is taken to be the same, and left out. Once
+// the pick has failed, the walk asks nothing more, of the user or the CAD program.
 class ContourWalk {
  public:
   enum Axes { kX = 1, kY = 2, kZ = 4 };
@@ -46,13 +47,14 @@ class ContourWalk {
     bool skips_repeated_arcs = true;
   };
 
-  ContourWalk(const Pick& pick, Rules rules) : pick_(pick), rules_(rules) {}
+  ContourWalk(const Pick& pick, Rules rules, ChainBuffer& out)
+      : pick_(pick), rules_(rules), out_(out) {}
 
   void Walk(const Element& element, const SegmentWriter& write);
 
   // These also put the chains' brackets around what is written.
-  void Walk(const Chain& chain, ChainBuffer& out, const SegmentWriter& write);
-  void Walk(Chains chains, ChainBuffer& out, const SegmentWriter& write);
+  void Walk(const Chain& chain, const SegmentWriter& write);
+  void Walk(Chains chains, const SegmentWriter& write);
 
  private:
   void WalkArc(const Element& arc, const SegmentWriter& write) const;
@@ -61,6 +63,7 @@ class ContourWalk {
 
   const Pick& pick_;
   Rules rules_;
+  ChainBuffer& out_;
   const Element* last_line_ = nullptr;
   const Element* last_arc_ = nullptr;
 };

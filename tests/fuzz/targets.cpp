@@ -185,8 +185,8 @@ void FuzzMacro(std::string_view input) {
   test.loader.libraries[description.libraries.blocks.library]["BauVava"] =
       FakeLoader::NumberExport([](int) { return 1; });
   test.user.Start([&] {
-    const auto rows =
-        JoinMacroProgram(mastercam::Addin(description, test.platform()), {"C:\\macro"});
+    const std::optional<mastercam::Rows> rows =
+        JoinMacroProgram(mastercam::Addin(description, test.platform()), {"C:\\macro"}).rows;
     Require(!rows || std::ranges::all_of(*rows, IsWholeLine), "a joined program has whole lines");
   });
 }
@@ -225,7 +225,7 @@ Strings GeometryResultSeeds() {
   Strings seeds;
   for (size_t i = 0; i < Addins().size(); ++i) {
     for (size_t unit = 0; unit < Addins()[i].units.size(); ++unit) {
-      seeds.push_back(Choosing(i, Choosing(unit, Choosing(0, chain.text()))));
+      seeds.push_back(Choosing(i, Choosing(unit, Choosing(0, chain.Result().value_or("")))));
     }
   }
   return seeds;

@@ -37,8 +37,9 @@ std::optional<double> MedianMilliseconds(int lines) {
     const standins::Drawing drawing(Zigzag(lines));
     Rows rows;
     samples.push_back(testing::Milliseconds([&] {
-      const std::string result = picker({CadHost(drawing.table()), NoUser(), options});
-      rows = MergeGeometryResult(addin, {}, options, block, ReadGeometryResult(result));
+      const PickResult result = picker({CadHost(drawing.table()), NoUser(), options});
+      rows =
+          MergeGeometryResult(addin, {}, options, block, ReadGeometryResult(result.value_or("")));
     }));
     if (rows.size() != block.size() + lines + 1) return std::nullopt;
   }

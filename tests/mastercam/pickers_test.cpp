@@ -61,12 +61,8 @@ void Check(std::initializer_list<Case> cases) {
     standins::Drawing drawing(c.drawing);
     ScriptedUser user;
     user.answers = c.answers;
-    std::string result = kFails;
-    try {
-      result = Shortened(c.picker({CadHost(drawing.table()), user, c.options}));
-    } catch (const PickFailure&) {
-    }
-    EXPECT_EQ(result, c.expected);
+    const std::optional<std::string> result = c.picker({CadHost(drawing.table()), user, c.options});
+    EXPECT_EQ(result ? Shortened(*result) : kFails, c.expected);
     EXPECT_TRUE(user.answers.empty());
     EXPECT_EQ(user.heard, c.heard.value_or(user.heard));
   }
@@ -79,7 +75,7 @@ const Options kOutside = {.request_plane = "AUS"};
 TEST(GeometryResult, HasThreeDecimalsAndABlankAfterEachValue) {
   EXPECT_EQ(FormatRecord("PUNKT", {0.5, -9999.9994, 99999.999}),
             "[PUNKT]\n0.500 -9999.999 99999.999 \n");
-  EXPECT_THROW(FormatRecord("PUNKT", {-10000}), PickFailure);
+  EXPECT_EQ(FormatRecord("PUNKT", {-10000}), std::nullopt);
 }
 
 // clang-format off
@@ -247,6 +243,15 @@ TEST(MachiningCentrePickers, FollowContours) {
       {M64_select_l1, open_and_closed, "(1 [LINIE] 0 0 0 1 2 3 1) (2 [LINIE] 0 0 0 0 3 0 2)", {}, {5}},
       {M64_select_l2, open_and_closed, "(1 [LINIE] 0 0 0 0 3 0 1)", {}, {5},
        {{slot::kChainIsOpen, slot::kSplineNeedsStep, slot::kStep}}},
+  });
+}
+
+// Once the pick has failed, the user is asked and told nothing more.
+TEST(Pickers, EndAtTheirFirstFailure) {
+  const std::vector<Slot> nothing;
+  Check({
+      {I64_select_drehen, "contours; arc -30 20 0  -30 25 0  0 0 1  -90; spline 0 10 0 -10 10 0", kFails, {"HNT"}, {}, nothing},
+      {M64_select_l2, "contours; chain closed; line 0 0 0 1e9 0 0; chain; line 0 0 0 1 1 1", kFails, {}, {}, nothing},
   });
 }
 // clang-format on
