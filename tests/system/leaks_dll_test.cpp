@@ -51,13 +51,15 @@ class Leaks : public ::testing::Test, public Installation {
     const auto run = [&](int count) {
       for (int i = 0; i < count; ++i) ASSERT_TRUE(round()) << "in round " << i;
     };
-    run(10);  // Windows keeps some things from their first use on
+    run(1);
+    const ptrdiff_t slots_after_first = InUse().thread_local_slots;
+    run(9);  // Windows keeps some memory and handles from their first uses on
     const Resources before = InUse();
     run(rounds);
     const Resources after = InUse();
     EXPECT_LT(after.heap_bytes - before.heap_bytes, 16 * rounds);
     EXPECT_LT(after.handles - before.handles, 10);
-    EXPECT_EQ(after.thread_local_slots, before.thread_local_slots);
+    EXPECT_EQ(after.thread_local_slots, slots_after_first);
   }
 
   void ExpectNoLeaks(const char* dll, int rounds, const std::function<bool(Library&)>& call) {
