@@ -139,6 +139,25 @@ TEST(Tables, HaveNoSlipsInTheBlockOfAnyUnit) {
   }
 }
 
+// Such a dialog is built from whatever unit line the block brings, and must serve any.
+TEST(Tables, ThatDependOnTheBlockServeEveryUnitType) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  for (const testing::EditorDll& dll : testing::kEditorDlls) {
+    const Editor editor = dll.describe();
+    testing::FakeLoader loader;
+    const Texts texts = editor.load_texts(loader, {});
+    for (const LineType& type : editor.line_types) {
+      if (!type.depends_on_block) continue;
+      for (int unit_type = 0; unit_type < 256; ++unit_type) {
+        const std::string unit_code = {kHex[unit_type / 16], kHex[unit_type % 16], '0', '0'};
+        const Block block(editor.kinds, testing::Line(unit_code) + testing::Line(type.code));
+        EXPECT_NO_THROW(SlipFinder(type.dialog(block), texts).Find())
+            << dll.file << " " << type.code << " in a block of " << unit_code;
+      }
+    }
+  }
+}
+
 TEST(Tables, SlipsAreFound) {
   const LineDialog dialog = LineDialog(9, "title", {120, 70})
                                 .Edit(Wert1, {0, 10}, 10, Caption(11))
