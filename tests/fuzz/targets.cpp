@@ -4,6 +4,11 @@
 #include <random>
 #include <stdexcept>
 
+#include "blocks/640m/library.h"
+#include "blocks/640t/library.h"
+#include "blocks/m32/library.h"
+#include "blocks/smart_m/library.h"
+#include "blocks/zevoro_d/library.h"
 #include "editor/common/list_editor.h"
 #include "editor/common/value_list.h"
 #include "mastercam/common/join.h"
@@ -80,6 +85,11 @@ Strings ProgramSeeds() {
   return seeds;
 }
 
+// What a user may type or paste into a field: a sign or a point alone, a star, letters, a number
+// beyond any field, a character outside ASCII.
+constexpr std::string_view kEntries[] = {"",     "-",           ".",     "*",   "?",   "abc",
+                                         "1e99", "99999999999", "1.2.3", "-0.", "\xE4"};
+
 // Does one thing that the topmost window allows, but leaves the list editor open.
 void ActAtRandom(User& user, std::minstd_rand& random, int list_editor) {
   if (user.screen().message) return user.CloseWindow();
@@ -102,8 +112,14 @@ void ActAtRandom(User& user, std::minstd_rand& random, int list_editor) {
       user.ChooseRow(control->id, random() % control->items.size());
   } else if (control->kind == ui::Kind::kEdit || control->kind == ui::Kind::kComboBox ||
              control->kind == ui::Kind::kListBox) {
+    // Entering a field may open a dialog on top, which then has the focus.
     user.Focus(control->id);
-    if (user.Focused() == control->id) user.Press(ui::Key::k9);
+    if (user.Focused() != control->id) return;
+    if (control->kind == ui::Kind::kListBox || control->read_only || random() % 2 == 0) {
+      user.Press(ui::Key::k9);
+    } else {
+      user.Enter(control->id, std::string(kEntries[random() % std::size(kEntries)]));
+    }
   } else {
     user.Click(control->id);
   }
@@ -231,12 +247,56 @@ Strings GeometryResultSeeds() {
   return seeds;
 }
 
+const std::vector<blocks::BlockLibrary>& BlockLibraries() {
+  static const std::vector libraries = {blocks::SmartMLibrary(), blocks::M32Library(),
+                                        blocks::M640Library(), blocks::ZevoroDLibrary(),
+                                        blocks::T640Library()};
+  return libraries;
+}
+
+// After the library, a byte chooses the caller and four give the block type that it asks for.
+void FuzzBlockType(std::string_view input) {
+  const blocks::BlockLibrary& library = TakeChoice(BlockLibraries(), input);
+  const auto caller = Left(input, 1) == "\1" ? blocks::Caller::kAddIn : blocks::Caller::kHost;
+  const std::string_view little_endian = Left(Mid(input, 1), 4);
+  uint32_t bytes = 0;
+  for (size_t i = little_endian.size(); i-- > 0;) bytes = bytes << 8 | uint8_t(little_endian[i]);
+  const auto block_type = static_cast<int32_t>(bytes);
+
+  TestPlatform test;
+  const blocks::Texts texts = LoadLanguageTexts(library, test.files, test.loader);
+  bool written = false;
+  test.user.Start(
+      [&] { written = WriteBlockTemplate(test.platform(), library, texts, caller, block_type); });
+  test.user.CloseAll();  // the chooser, which type 0 opens
+  const bool is_listed = std::ranges::any_of(library.types, [&](const blocks::BlockType& type) {
+    return type.number == block_type && Includes(type.audience, caller);
+  });
+  Require(written == is_listed,
+          "a library writes the template of each type it lists, and no other");
+}
+
+Strings BlockTypeSeeds() {
+  Strings seeds;
+  for (size_t i = 0; i < BlockLibraries().size(); ++i) {
+    std::vector<int32_t> numbers = {-1, 2, 256};
+    for (const blocks::BlockType& type : BlockLibraries()[i].types) numbers.push_back(type.number);
+    for (const int32_t number : numbers) {
+      std::string little_endian;
+      for (int shift = 0; shift < 32; shift += 8) little_endian += char(uint32_t(number) >> shift);
+      for (const char caller : {'\0', '\1'}) seeds.push_back(Choosing(i, caller + little_endian));
+    }
+  }
+  return seeds;
+}
+
 constexpr FuzzTarget kTargets[] = {
     {"program", FuzzProgram, ProgramSeeds},
     {"block", FuzzBlock, BlockSeeds},
     {"data_files", FuzzDataFiles, DataFileSeeds},
     {"macro", FuzzMacro, MacroSeeds},
     {"geometry_result", FuzzGeometryResult, GeometryResultSeeds},
+    {"block_type", FuzzBlockType, BlockTypeSeeds},
 };
 
 }  // namespace
