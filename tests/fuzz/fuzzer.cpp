@@ -1,10 +1,12 @@
 // fuzzer CORPUS [libFuzzer's options]: the name of the corpus folder names the target.
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "tests/fuzz/targets.h"
+#include "tests/fuzz/throw_count.h"
 
 namespace {
 
@@ -28,6 +30,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const size_t throws = qvr::testing::ThrowsSoFar();
   run_target({reinterpret_cast<const char*>(data), size});
+  // Also an exception that the code catches itself counts as a failure of the input.
+  if (qvr::testing::ThrowsSoFar() != throws) std::abort();
   return 0;
 }

@@ -1,5 +1,6 @@
 // Everything that reads bytes from outside, as functions for a fuzzer to call. Beyond what the
-// sanitizers find, each throws when a promise of its reader is broken.
+// sanitizers find, each throws when a promise of its reader is broken; and any other exception
+// thrown on the way, even one that is caught, is a failure too (see throw_count.h).
 #pragma once
 
 #include <span>
