@@ -103,7 +103,9 @@ Drawing::Drawing(std::string_view text) {
       },
       .active_view = [](void* self, QvrView* view) { *view = Self(self).selected_.view; },
       .point_along =
-          [](void*, const QvrElement* element, double distance, int32_t backward, QvrPoint* point) {
+          [](void* self, const QvrElement* element, double distance, int32_t backward,
+             QvrPoint* point) {
+            ++Self(self).points_along_;
             *point =
                 (element->kind == kQvrArc ? AlongArc : AlongSpline)(*element, distance, backward);
           },

@@ -34,6 +34,8 @@ class Drawing {
 
   // Of the picks so far.
   const std::vector<std::string>& prompts() const { return prompts_; }
+  // How many points along an arc or a spline have been asked for so far.
+  size_t points_along() const { return points_along_; }
 
  private:
   struct Contour {
@@ -62,6 +64,7 @@ class Drawing {
   Selection selected_;
   std::vector<QvrChain> chains_;
   std::vector<std::string> prompts_;
+  size_t points_along_ = 0;
 };
 
 }  // namespace qvr::standins

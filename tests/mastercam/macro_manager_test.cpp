@@ -223,6 +223,38 @@ TEST_F(MacroManager, JudgesAnOutsideEncoderByItsFile) {
   EXPECT_EQ(user.DialogId(), kBlockDialog);
 }
 
+// Once the user has been told of the missing library, the manager and each dialog under it close
+// as on Cancel, and the add-in ends.
+TEST_F(MacroManager, EndsTheAddInWhenALibraryIsMissing) {
+  files.Put(EditPath("TessaroI.exe"), "");
+  Open();
+  user.Click(kEncode);
+  user.Ok();
+  EXPECT_EQ(user.ConfirmMessage(),
+            "Fehler: AfxLoadLibrary - Kein Zugriff auf -> C:\\QVR\\Edit\\QVR_Txt_I64.dll");
+  EXPECT_TRUE(user.ProgramHasReturned());
+
+  for (const AddinControl button : {kEncode, kHostEditor}) {
+    Open();
+    loader.libraries[EditPath("QVR_I64_Bau.dll")].clear();
+    user.Click(button);
+    EXPECT_EQ(user.ConfirmMessage(),
+              "Fehler: GetProcAddress - Funktion nicht gefunden -> C:\\QVR\\Edit\\QVR_I64_Bau.dll");
+    EXPECT_TRUE(user.ProgramHasReturned());
+  }
+
+  // Opened from the result dialog, the manager takes that along.
+  Start(Addin640M(), "points; point 1 2 3");
+  NewCycle(UnitRows("2000"));
+  user.Ok();
+  user.Click(kManage);
+  user.Click(kEncode);
+  user.Ok();
+  EXPECT_EQ(user.ConfirmMessage(),
+            "Fehler: AfxLoadLibrary - Kein Zugriff auf -> C:\\QVR\\Edit\\QVR_Txt_M64.dll");
+  EXPECT_TRUE(user.ProgramHasReturned());
+}
+
 TEST_F(MacroManager, ConvertsOnlyAProgramThatWasJustWritten) {
   Offer<FakeLoader::TextExport>("C:\\QVR\\KONVERT\\QVR_MAZ2MAD.dll", "Maz2MadStart", "dropped");
   const auto encode = [&](Error result, AddinControl format) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <tuple>
 
 #include "core/text.h"
 #include "mastercam/common/geometry_result.h"
@@ -246,15 +247,38 @@ TEST(MachiningCentrePickers, FollowContours) {
   });
 }
 
-// Once the pick has failed, the user is asked and told nothing more.
-TEST(Pickers, EndAtTheirFirstFailure) {
-  const std::vector<Slot> nothing;
-  Check({
-      {I64_select_drehen, "contours; arc -30 20 0  -30 25 0  0 0 1  -90; spline 0 10 0 -10 10 0", kFails, {"HNT"}, {}, nothing},
-      {M64_select_l2, "contours; chain closed; line 0 0 0 1e9 0 0; chain; line 0 0 0 1 1 1", kFails, {}, {}, nothing},
-  });
-}
 // clang-format on
+
+// Once the pick has failed, neither the CAD program nor the user is asked anything more, and the
+// user is told nothing more: a failure followed by more elements goes exactly as the failure alone.
+TEST(Pickers, EndAtTheirFirstFailure) {
+  const struct {
+    Picker picker;
+    std::string failure, more;
+    Options options;
+  } kCases[] = {
+      {I64_select_drehen,
+       "contours; arc -30 20 0  -30 25 0  0 0 1  -90",
+       "; spline 0 10 0 -10 10 0; arc -40 0 0  -40 5 0  0 0 1  270",
+       {"HNT"}},
+      {M64_select_l2,
+       "contours; chain closed; line 0 0 0 1e9 0 0",
+       "; chain; line 0 0 0 1 1 1; arc 10 0 -2  0 0 -2  0 0 1  270; spline 0 0 0 0 3 0",
+       {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.failure);
+    const auto pick = [&](const std::string& text) {
+      standins::Drawing drawing(text);
+      ScriptedUser user;
+      const bool fails = !c.picker({CadHost(drawing.table()), user, c.options});
+      return std::tuple(fails, drawing.prompts(), drawing.points_along(), user.heard);
+    };
+    const auto alone = pick(c.failure);
+    EXPECT_TRUE(std::get<0>(alone));
+    EXPECT_EQ(pick(c.failure + c.more), alone);
+  }
+}
 
 }  // namespace
 }  // namespace qvr::mastercam

@@ -146,6 +146,16 @@ TEST_F(ResultDialog, PutsAnIndexingUnitInFrontOfTiltedGeometry) {
             UnitRows("0C00", {{53, "180.000"}, {65, "90.000"}, {77, "*"}, {89, "*"}}));
 }
 
+TEST_F(ResultDialog, NeverOpensWhenALibraryIsMissing) {
+  Start(Addin640M(), "points; view -1 0 0  0 0 1  0 1 0; point 1 2 3");
+  NewCycle(UnitRows("2000"));
+  user.Click(kIndexBox);
+  user.Ok();
+  EXPECT_EQ(user.ConfirmMessage(),
+            "Fehler: GetProcAddress - Funktion nicht gefunden -> C:\\QVR\\Edit\\QVR_M64_Bau.dll");
+  EXPECT_TRUE(user.ProgramHasReturned());
+}
+
 TEST_F(ResultDialog, ComesAfterAZeroPointWhereTheMillingOptionsAskForOne) {
   const std::pair<const char*, bool> kCases[] = {{"0 0 1", true},
                                                  {"7\r\n010\t0x1 5", true},
