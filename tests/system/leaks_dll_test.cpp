@@ -49,13 +49,18 @@ class Leaks : public ::testing::Test, public Installation {
   // Each round loads a DLL, calls it and unloads it, and tells whether the call did as it should.
   void ExpectNoLeaks(int rounds, const std::function<bool()>& round) {
     const auto run = [&](int count) {
-      for (int i = 0; i < count; ++i) ASSERT_TRUE(round()) << "in round " << i;
+      for (int i = 0; i < count; ++i) {
+        if (round()) continue;
+        ADD_FAILURE() << "in round " << i;
+        return false;
+      }
+      return true;
     };
-    run(1);
+    if (!run(1)) return;
     const ptrdiff_t slots_after_first = InUse().thread_local_slots;
-    run(9);  // Windows keeps some memory and handles from their first uses on
+    if (!run(9)) return;  // Windows keeps some memory and handles from their first uses on
     const Resources before = InUse();
-    run(rounds);
+    if (!run(rounds)) return;
     const Resources after = InUse();
     EXPECT_LT(after.heap_bytes - before.heap_bytes, 16 * rounds);
     EXPECT_LT(after.handles - before.handles, 10);
@@ -122,7 +127,7 @@ class ScriptedUser {
 
   // Whether the dialogs went as the script has it, and told exactly these messages.
   bool Heard(const std::vector<std::string>& messages) const {
-    return opened_ == script_.size() && messages_ == messages;
+    return !overstayed_ && opened_ == script_.size() && messages_ == messages;
   }
 
  private:
@@ -138,6 +143,16 @@ class ScriptedUser {
     const Clicks clicks = opened_ < script_.size() ? script_[opened_] : Clicks{otherwise_};
     for (const int button : clicks) PostMessageA(dialog, WM_COMMAND, button, 0);
     ++opened_;
+    SetTimer(dialog, kPatience, 10000, GiveUp);
+  }
+
+  // A dialog that stays open after its clicks would hold the test up for good: it is cancelled,
+  // and the round fails.
+  static constexpr UINT_PTR kPatience = 0x5157;
+  static void CALLBACK GiveUp(HWND dialog, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(dialog, timer);
+    if (current) current->overstayed_ = true;
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
   }
 
   // A hook has no other way to its object.
@@ -147,6 +162,7 @@ class ScriptedUser {
   std::vector<Clicks> script_;
   HHOOK hook_;
   size_t opened_ = 0;
+  bool overstayed_ = false;
   std::vector<std::string> messages_;
 };
 
