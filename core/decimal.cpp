@@ -8,69 +8,56 @@
 namespace qvr {
 namespace {
 
-// Each Take function removes what it has read from the start of the text.
-
-bool Take(std::string_view& text, char c) {
-  if (text.empty() || text.front() != c) return false;
-  text.remove_prefix(1);
-  return true;
-}
-
-int TakeSign(std::string_view& text) {
-  if (Take(text, '-')) return -1;
-  Take(text, '+');
-  return 1;
-}
-
-std::string_view TakeDigits(std::string_view& text) {
-  const char* const start = text.data();
-  while (!text.empty() && IsDigit(text.front())) text.remove_prefix(1);
-  return {start, static_cast<size_t>(text.data() - start)};
-}
-
-std::string_view TakeFraction(std::string_view& text) {
-  if (!Take(text, '.')) return {};
-  return TakeDigits(text);
-}
-
-int TakeExponent(std::string_view& text) {
+// The power of ten after "e" or "E" at `at`, which moves past it; 0 if there is none.
+int TakeExponent(const char*& at, const char* end) {
+  if (at == end || (*at != 'e' && *at != 'E')) return 0;
+  ++at;
+  const bool negative = at != end && *at == '-';
+  if (at != end && (*at == '-' || *at == '+')) ++at;
   constexpr int kBeyondAnyLine = 9999;
-  if (!Take(text, 'e') && !Take(text, 'E')) return 0;
-  const int sign = TakeSign(text);
   int exponent = 0;
-  for (const char digit : TakeDigits(text)) {
-    exponent = std::min(exponent * 10 + (digit - '0'), kBeyondAnyLine);
+  for (; at != end && IsDigit(*at); ++at) {
+    exponent = std::min(exponent * 10 + (*at - '0'), kBeyondAnyLine);
   }
-  return sign * exponent;
+  return negative ? -exponent : exponent;
 }
 
 }  // namespace
 
+// Every number of a program passes through here, so the text is read with a pointer, once to find
+// the digits and the exponent, and once more to scale the digits.
 std::optional<int32_t> ScaleDecimal(std::string_view text, int decimals) {
-  text = Trim(text);
-  const int sign = TakeSign(text);
-  const std::string_view whole = TakeDigits(text);
-  const std::string_view fraction = TakeFraction(text);
-  int64_t places = std::ssize(whole) + decimals + TakeExponent(text);  // before the point, scaled
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  while (at != end && IsSpace(*at)) ++at;
+  const bool negative = at != end && *at == '-';
+  if (at != end && (*at == '-' || *at == '+')) ++at;
 
-  // The magnitude never shrinks, so it lies outside the range at the end if it ever does.
-  const int64_t limit = sign < 0 ? -int64_t{std::numeric_limits<int32_t>::min()}
-                                 : std::numeric_limits<int32_t>::max();
-  int64_t magnitude = 0;
-  const auto append = [&](int digit) {
-    magnitude = magnitude * 10 + digit;
-    --places;
-    return magnitude <= limit;
-  };
-  for (const std::string_view digits : {whole, fraction}) {
-    for (size_t i = 0; i < digits.size() && places > 0; ++i) {
-      if (!append(digits[i] - '0')) return std::nullopt;
+  const char* const digits = at;  // the whole part, and the point and the fraction if there are
+  int64_t places = decimals;      // of the digits that lie before the point once it has moved
+  for (; at != end && IsDigit(*at); ++at) ++places;
+  if (at != end && *at == '.') {
+    for (++at; at != end && IsDigit(*at); ++at) {
     }
   }
-  while (places > 0) {
-    if (!append(0)) return std::nullopt;
+  const char* const digits_end = at;
+  places += TakeExponent(at, end);
+
+  // The magnitude never shrinks, so it lies outside the range at the end if it ever does.
+  const int64_t limit = negative ? -int64_t{std::numeric_limits<int32_t>::min()}
+                                 : std::numeric_limits<int32_t>::max();
+  int64_t magnitude = 0;
+  for (const char* digit = digits; digit != digits_end && places > 0; ++digit) {
+    if (*digit == '.') continue;
+    magnitude = magnitude * 10 + (*digit - '0');
+    --places;
+    if (magnitude > limit) return std::nullopt;
   }
-  return static_cast<int32_t>(sign * magnitude);
+  for (; places > 0 && magnitude != 0; --places) {
+    magnitude *= 10;
+    if (magnitude > limit) return std::nullopt;
+  }
+  return static_cast<int32_t>(negative ? -magnitude : magnitude);
 }
 
 }  // namespace qvr

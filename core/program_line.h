@@ -69,4 +69,7 @@ int UnitTypeOf(std::string_view line_code);
 // The lines of a block without their "\n" or "\r\n". Text after the last "\n" is no line.
 std::vector<std::string_view> SplitBlock(std::string_view block);
 
+// Takes the first of those lines from the block; false when there is none.
+bool TakeLine(std::string_view& block, std::string_view& line);
+
 }  // namespace qvr

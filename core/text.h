@@ -33,6 +33,16 @@ constexpr std::string_view Trim(std::string_view text) {
   return text;
 }
 
+// The same as a == b. Encoding compares each text field with many short words, and this compares
+// them without a call into the C library, which costs more than comparing a few characters.
+constexpr bool Equals(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 constexpr bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> texts) {
   for (const std::string_view candidate : texts) {
     if (text == candidate) return true;

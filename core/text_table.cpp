@@ -23,18 +23,20 @@ void TextTable::LoadLanguageTexts(Loader& loader, const CommonSettings& settings
   const int count = range.last_slot - range.first_slot + 1;
   int slot = range.first_slot;
   for (std::string& text : loader.ReadStrings(library, range.first_id, count)) {
-    if (!text.empty()) texts_.try_emplace(slot, ForUse(std::move(text), use));
+    if (!text.empty()) Add(slot, ForUse(std::move(text), use));
     ++slot;
   }
 }
 
 void TextTable::AddDefaults(std::span<const DefaultText> defaults) {
-  for (const auto& [slot, text] : defaults) texts_.try_emplace(slot, text);
+  for (const auto& [slot, text] : defaults) Add(slot, std::string(text));
 }
 
-std::string_view TextTable::operator[](int slot) const {
-  const auto found = texts_.find(slot);
-  return found == texts_.end() ? std::string_view() : found->second;
+void TextTable::Add(int slot, std::string text) {
+  if (slot < 0) return;  // no table has such a slot
+  const auto index = static_cast<size_t>(slot);
+  if (index >= texts_.size()) texts_.resize(index + 1);
+  if (!texts_[index]) texts_[index] = std::move(text);
 }
 
 }  // namespace qvr

@@ -1,10 +1,11 @@
 // Texts in the user's language: from the language library where it has them, else built in.
 #pragma once
 
-#include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/configuration.h"
 #include "core/loader.h"
@@ -40,10 +41,16 @@ class TextTable {
   void AddDefaults(std::span<const DefaultText> defaults);
 
   // Empty for a slot without a text.
-  std::string_view operator[](int slot) const;
+  std::string_view operator[](int slot) const {
+    const auto index = static_cast<size_t>(slot);
+    return index < texts_.size() && texts_[index] ? *texts_[index] : std::string_view();
+  }
 
  private:
-  std::map<int, std::string> texts_;
+  void Add(int slot, std::string text);
+
+  // By slot, which are small numbers: encoding looks up a keyword for each word it compares.
+  std::vector<std::optional<std::string>> texts_;
 };
 
 }  // namespace qvr

@@ -1,5 +1,7 @@
 #include "editor/matrix_m/editor.h"
 
+#include <map>
+
 #include "core/paths.h"
 #include "editor/matrix_m/graphics.h"
 #include "editor/matrix_m/tables.h"
