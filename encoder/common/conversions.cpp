@@ -63,7 +63,9 @@ Conversion Characters() {
 
 Conversion Codes(std::vector<Code> codes) {
   return [codes = std::move(codes)](Cell& cell) {
-    const auto code = std::ranges::find_if(codes, [&](const Code& c) { return cell.Is(c.word); });
+    const Settings& settings = cell.line.settings;
+    const auto code = std::ranges::find_if(
+        codes, [&](const Code& c) { return Equals(cell.text, c.word.TextIn(settings)); });
     cell.Store(code == codes.end() ? 0 : code->value);
   };
 }

@@ -27,14 +27,17 @@ class LineTable {
   struct Entry {
     uint64_t key;
     int type;  // of the line code
+    bool begins_program;
     const LineEncoder* encoder;
   };
 
-  explicit LineTable(const LineEncoders& lines) {
-    entries_.reserve(lines.size());
-    for (const LineEncoder& line : lines) {
+  explicit LineTable(const Encoder& encoder) {
+    entries_.reserve(encoder.lines.size());
+    const uint64_t head_key = CodeKey(encoder.head_code);
+    for (const LineEncoder& line : encoder.lines) {
       if (line.line_code.size() > kLineCodeWidth) continue;  // no line has such a code
-      entries_.push_back({CodeKey(line.line_code), LineTypeOf(line.line_code), &line});
+      const uint64_t key = CodeKey(line.line_code);
+      entries_.push_back({key, LineTypeOf(line.line_code), key == head_key, &line});
     }
     // Entries of one code keep their order, since the first whose condition holds takes a line.
     std::ranges::stable_sort(entries_, {}, &Entry::key);
@@ -54,22 +57,33 @@ class LineTable {
   std::vector<Entry> entries_;
 };
 
+// The same as Line::Text. Every field of a program passes through here, where the blanks are cut
+// in place: a call would cost as much again.
+std::string_view FieldText(std::string_view line, Column column) {
+  if (column.start >= line.size()) return {};
+  std::string_view text(line.data() + column.start,
+                        std::min(column.width, line.size() - column.start));
+  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 // `tested` is the text by which the field's presence is judged.
 bool Applies(const Field& field, std::string_view tested, const Line& line) {
   if (tested.empty() && field.absence != kNeverAbsent) return false;
-  if (tested == kStar && field.absence == kStarIsAbsent) return false;
+  if (field.absence == kStarIsAbsent && Equals(tested, kStar)) return false;
   return std::ranges::all_of(field.conditions, [&](const auto& c) { return c.HoldsFor(line); });
 }
 
 // Returns the reason if a field is refused.
 std::optional<std::string> FillRecord(const Layout& layout, Line& line) {
   for (const Field& field : layout.fields) {
-    const std::string_view text = line.Text(field.column);
+    const std::string_view text = FieldText(line.text, field.column);
     if (!Applies(field, field.given_by ? line.Text(*field.given_by) : text, line)) continue;
     Cell cell = {line, text, field.bytes};
     field.conversion(cell);
     if (!cell.refusal.empty()) return Join({field.title, " \"", text, "\" ", cell.refusal});
-    line.record.Set(field.bit);
+    if (field.bit.mask != 0) line.record.Set(field.bit);
     for (const Mark& mark : field.marks) {
       if (line.Untrimmed({mark.column, 1}).starts_with(mark.character)) line.record.Set(mark.bit);
     }
@@ -79,30 +93,29 @@ std::optional<std::string> FillRecord(const Layout& layout, Line& line) {
 
 std::optional<Failure> EncodeLines(const Encoder& encoder, const Settings& settings,
                                    std::string_view text, Program& program) {
-  const LineTable table(encoder.lines);
-  const std::vector<std::string_view> lines = SplitBlock(text);
-  program.records.reserve(lines.size() * encoder.format.record_size);
-  for (size_t index = 0; index < lines.size(); ++index) {
-    Line line = {lines[index],
-                 settings,
-                 {encoder.format.record_size, encoder.format.byte_order},
-                 program.unit,
-                 program.tool_list};
+  const LineTable table(encoder);
+  const FileFormat& format = encoder.format;
+  program.records.reserve(text.size() / kLineWidth * format.record_size);
+  // One record serves every line in turn.
+  ProgramRecord record(format.record_size, format.byte_order);
+  std::string_view line_text;
+  for (size_t number = 1; TakeLine(text, line_text); ++number) {
+    record.Reset();
+    Line line = {line_text, settings, record, program.unit, program.tool_list};
     const LineTable::Entry* type = table.Find(line);
     if (!type) continue;
 
-    if (type->encoder->line_code == encoder.head_code) {
+    if (type->begins_program) {
       program.records.clear();
       program.tool_list.clear();
     }
     // A record begins with the two bytes of its line code; a layout may put a number in the second.
-    line.record.Store(Byte(0), type->type);
-    line.record.Store(Byte(1), type->type >> 8);
+    record.Store(Byte(0), type->type);
+    record.Store(Byte(1), type->type >> 8);
     if (const std::optional<std::string> reason = FillRecord(type->encoder->layout, line)) {
-      return Failure{Error::kInvalidData,
-                     Join({"line ", std::to_string(index + 1), ": ", *reason})};
+      return Failure{Error::kInvalidData, Join({"line ", std::to_string(number), ": ", *reason})};
     }
-    program.records += line.record.bytes();
+    program.records += record.bytes();
   }
   if (program.records.empty()) return Failure{Error::kInvalidData, "the text has no program line"};
   return std::nullopt;
@@ -118,9 +131,11 @@ std::string ProgramHeader(const FileFormat& format, std::string_view name) {
   return header;
 }
 
+constexpr size_t kSetupBlockSize = 250;
+
 // The same in every program that has one.
 std::string SetupBlock() {
-  std::string block(250, '\0');
+  std::string block(kSetupBlockSize, '\0');
   for (const size_t index : {21, 45}) block[index] = '\xC0';
   for (const size_t index : {68, 94, 120, 146, 172, 198}) block[index] = '\x3F';
   return block;
@@ -129,6 +144,7 @@ std::string SetupBlock() {
 std::optional<Failure> AssembleProgramFile(const FileFormat& format, const Program& program,
                                            std::string_view name, std::string& file) {
   file = ProgramHeader(format, name);
+  file.reserve(file.size() + kSetupBlockSize + program.records.size() + program.tool_list.size());
   for (const auto& [content, length_offset] : format.sections) {
     const size_t start = file.size();
     if (content == Section::kSetupBlock) file += SetupBlock();

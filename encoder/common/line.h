@@ -1,6 +1,7 @@
 // What conditions and conversions see of the line that is being encoded, and of the lines before.
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -48,19 +49,22 @@ struct Line {
 
   // Appends a record to the program's tool list: the low byte of each number.
   void AppendToolListRecord(std::initializer_list<int> bytes) {
-    for (const int byte : bytes) tool_list += static_cast<char>(byte);
+    const size_t start = tool_list.size();
+    tool_list.resize(start + bytes.size());
+    std::ranges::transform(bytes, &tool_list[start],
+                           [](int byte) { return static_cast<char>(byte); });
   }
 
   std::string_view text;
   const Settings& settings;
-  ProgramRecord record;
+  ProgramRecord& record;
   UnitContext& unit;
   std::string& tool_list;
 };
 
 // One field of a line on its way into the record.
 struct Cell {
-  bool Is(Word word) const { return text == word.TextIn(line.settings); }
+  bool Is(const Word& word) const { return Equals(text, word.TextIn(line.settings)); }
 
   // The number in `digits` times `scale`, a power of ten. Refuses one outside 32 bits.
   int32_t Number(std::string_view digits, int scale = 1);

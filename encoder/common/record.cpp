@@ -1,5 +1,7 @@
 #include "encoder/common/record.h"
 
+#include <stdexcept>
+
 namespace qvr::encoder {
 
 Bytes ProgramRecord::LowPart(Bytes place, size_t count) const {
@@ -7,19 +9,22 @@ Bytes ProgramRecord::LowPart(Bytes place, size_t count) const {
 }
 
 void ProgramRecord::Store(Bytes place, int32_t value) {
-  for (size_t i = 0; i < place.count; ++i, value >>= 8) {
-    const size_t index = order_ == ByteOrder::kLittleEndian ? place.first + i : place.end() - 1 - i;
-    bytes_.at(index) = static_cast<char>(value);
+  if (place.count == 0) return;
+  if (place.end() > kMaxSize) throw std::out_of_range("a value beyond the record");
+  // From the low byte on, which the byte order puts at one end of the place or the other.
+  if (order_ == ByteOrder::kLittleEndian) {
+    for (size_t i = place.first; i < place.end(); ++i, value >>= 8) {
+      bytes_[i] = static_cast<char>(value);
+    }
+  } else {
+    for (size_t i = place.end(); i > place.first; --i, value >>= 8) {
+      bytes_[i - 1] = static_cast<char>(value);
+    }
   }
 }
 
-void ProgramRecord::Set(Bit bit) { ByteOf(bit) |= static_cast<char>(bit.mask); }
+void ProgramRecord::Set(Bit bit) { bytes_.at(IndexOf(bit)) |= static_cast<char>(bit.mask); }
 
-void ProgramRecord::Clear(Bit bit) { ByteOf(bit) &= static_cast<char>(~bit.mask); }
-
-char& ProgramRecord::ByteOf(Bit bit) {
-  const bool swaps = order_ == ByteOrder::kBigEndian && (bit.byte == 4 || bit.byte == 5);
-  return bytes_.at(swaps ? bit.byte ^ 1 : bit.byte);
-}
+void ProgramRecord::Clear(Bit bit) { bytes_.at(IndexOf(bit)) &= static_cast<char>(~bit.mask); }
 
 }  // namespace qvr::encoder

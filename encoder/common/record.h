@@ -45,13 +45,19 @@ class ProgramRecord {
   // The part of `place` that holds the `count` low bytes of its value.
   Bytes LowPart(Bytes place, size_t count) const;
 
+  // All zeros again, for the next line.
+  void Reset() { bytes_.fill(0); }
+
   // Stores as many of the value's low bytes as there is room for.
   void Store(Bytes place, int32_t value);
   void Set(Bit bit);
   void Clear(Bit bit);
 
  private:
-  char& ByteOf(Bit bit);
+  size_t IndexOf(Bit bit) const {
+    const bool swaps = order_ == ByteOrder::kBigEndian && (bit.byte == 4 || bit.byte == 5);
+    return swaps ? bit.byte ^ 1 : bit.byte;
+  }
 
   std::array<char, kMaxSize> bytes_{};
   size_t size_;
