@@ -22,19 +22,21 @@ int TakeExponent(const char*& at, const char* end) {
   return negative ? -exponent : exponent;
 }
 
-}  // namespace
+// Beyond either end of the 32-bit range.
+constexpr int64_t kBeyond = int64_t{1} << 32;
 
-// Every number of a program passes through here, so the text is read with a pointer, once to find
-// the digits and the exponent, and once more to scale the digits.
-std::optional<int32_t> ScaleDecimal(std::string_view text, int decimals) {
-  const char* at = text.data();
-  const char* const end = at + text.size();
-  while (at != end && IsSpace(*at)) ++at;
-  const bool negative = at != end && *at == '-';
-  if (at != end && (*at == '-' || *at == '+')) ++at;
+// The largest magnitude of that sign. Reading digits never makes a magnitude smaller, so it lies
+// outside the range at the end if it ever does on the way.
+int64_t LimitOf(bool negative) {
+  return negative ? -int64_t{std::numeric_limits<int32_t>::min()}
+                  : std::numeric_limits<int32_t>::max();
+}
 
-  const char* const digits = at;  // the whole part, and the point and the fraction if there are
-  int64_t places = decimals;      // of the digits that lie before the point once it has moved
+// Any number, from its digits on: they are found first, and then scaled, since an exponent moves
+// the point.
+int64_t ScaleWithExponent(const char* digits, const char* end, bool negative, int decimals) {
+  const char* at = digits;    // the whole part, and the point and the fraction if there are
+  int64_t places = decimals;  // of the digits that lie before the point once it has moved
   for (; at != end && IsDigit(*at); ++at) ++places;
   if (at != end && *at == '.') {
     for (++at; at != end && IsDigit(*at); ++at) {
@@ -43,21 +45,58 @@ std::optional<int32_t> ScaleDecimal(std::string_view text, int decimals) {
   const char* const digits_end = at;
   places += TakeExponent(at, end);
 
-  // The magnitude never shrinks, so it lies outside the range at the end if it ever does.
-  const int64_t limit = negative ? -int64_t{std::numeric_limits<int32_t>::min()}
-                                 : std::numeric_limits<int32_t>::max();
+  const int64_t limit = LimitOf(negative);
   int64_t magnitude = 0;
   for (const char* digit = digits; digit != digits_end && places > 0; ++digit) {
     if (*digit == '.') continue;
     magnitude = magnitude * 10 + (*digit - '0');
     --places;
-    if (magnitude > limit) return std::nullopt;
+    if (magnitude > limit) return kBeyond;
   }
   for (; places > 0 && magnitude != 0; --places) {
     magnitude *= 10;
-    if (magnitude > limit) return std::nullopt;
+    if (magnitude > limit) return kBeyond;
   }
-  return static_cast<int32_t>(negative ? -magnitude : magnitude);
+  return negative ? -magnitude : magnitude;
+}
+
+}  // namespace
+
+// Every number of a program passes through here. Most have no exponent, so their digits are scaled
+// in the one pass that reads them: the whole ones, and as many after the point as there are
+// decimals. A number with an exponent, or one that grows too large on the way, takes the long way.
+int64_t ScaleDecimalWide(std::string_view text, int decimals) {
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  while (at != end && IsSpace(*at)) ++at;
+  const bool negative = at != end && *at == '-';
+  if (at != end && (*at == '-' || *at == '+')) ++at;
+
+  const char* const digits = at;
+  const auto the_long_way = [&] { return ScaleWithExponent(digits, end, negative, decimals); };
+  if (decimals < 0) return the_long_way();
+
+  const int64_t limit = LimitOf(negative);
+  int64_t magnitude = 0;
+  for (; at != end && IsDigit(*at); ++at) {
+    magnitude = magnitude * 10 + (*at - '0');
+    if (magnitude > limit) return the_long_way();
+  }
+  int places = decimals;  // still to take
+  if (at != end && *at == '.') {
+    for (++at; at != end && IsDigit(*at); ++at) {
+      if (places == 0) continue;
+      magnitude = magnitude * 10 + (*at - '0');
+      --places;
+      if (magnitude > limit) return the_long_way();
+    }
+  }
+  if (at != end && (*at == 'e' || *at == 'E')) return the_long_way();
+  for (; places > 0 && magnitude != 0; --places) {
+    magnitude *= 10;
+    if (magnitude > limit) return kBeyond;
+  }
+  return negative ? -magnitude : magnitude;
 }
 
 }  // namespace qvr

@@ -23,8 +23,8 @@ CodeSet Range(int first, int last) {
 
 bool Condition::HoldsFor(const Line& line) const {
   const auto is_listed = [&](std::string_view text) {
-    return std::ranges::any_of(
-        words, [&](const Word& word) { return Equals(word.TextIn(line.settings), text); });
+    return std::ranges::any_of(words,
+                               [&](const Word& word) { return word.Is(text, line.settings); });
   };
   switch (subject) {
     case Subject::kRecordByte:

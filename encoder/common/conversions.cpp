@@ -42,17 +42,11 @@ void StoreThreadNominal(Cell& cell) {
 
 }  // namespace
 
-Conversion Scaled(int scale) {
-  return [=](Cell& cell) { cell.StoreNumber(cell.text, scale); };
-}
+Conversion Scaled(int scale) { return Conversion::Number(scale, false); }
 
 Conversion Whole() { return Scaled(1); }
 
-Conversion Length() {
-  return [](Cell& cell) {
-    cell.StoreNumber(cell.text, 10000 * cell.line.settings.length_unit_factor);
-  };
-}
+Conversion Length() { return Conversion::Number(10000, true); }
 
 Conversion Characters() {
   return [](Cell& cell) {
@@ -64,8 +58,8 @@ Conversion Characters() {
 Conversion Codes(std::vector<Code> codes) {
   return [codes = std::move(codes)](Cell& cell) {
     const Settings& settings = cell.line.settings;
-    const auto code = std::ranges::find_if(
-        codes, [&](const Code& c) { return Equals(cell.text, c.word.TextIn(settings)); });
+    const auto code =
+        std::ranges::find_if(codes, [&](const Code& c) { return c.word.Is(cell.text, settings); });
     cell.Store(code == codes.end() ? 0 : code->value);
   };
 }

@@ -1,7 +1,9 @@
 #include "encoder/common/encoder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace qvr::encoder {
 namespace {
@@ -57,15 +59,29 @@ class LineTable {
   std::vector<Entry> entries_;
 };
 
+// How many blanks end the eight characters before `end`. The bytes of word ^ "        " are zero
+// for blanks, and the last character is the highest byte of a little-endian word.
+int BlanksEnding(const char* end) {
+  static_assert(std::endian::native == std::endian::little);
+  uint64_t word;
+  std::memcpy(&word, end - 8, sizeof word);
+  return std::countl_zero(word ^ 0x2020202020202020) / 8;
+}
+
 // The same as Line::Text. Every field of a program passes through here, where the blanks are cut
-// in place: a call would cost as much again.
+// in place, as a call would cost as much again, and those that pad a field eight at a time.
 std::string_view FieldText(std::string_view line, Column column) {
   if (column.start >= line.size()) return {};
-  std::string_view text(line.data() + column.start,
-                        std::min(column.width, line.size() - column.start));
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-  return text;
+  const char* first = line.data() + column.start;
+  const char* last = first + std::min(column.width, line.size() - column.start);
+  while (last - line.data() >= 8 && last != first) {
+    const ptrdiff_t blanks = std::min<ptrdiff_t>(BlanksEnding(last), last - first);
+    last -= blanks;
+    if (blanks < 8) break;
+  }
+  while (first != last && IsSpace(*first)) ++first;
+  while (last != first && IsSpace(last[-1])) --last;
+  return {first, static_cast<size_t>(last - first)};
 }
 
 // `tested` is the text by which the field's presence is judged.
@@ -80,9 +96,15 @@ std::optional<std::string> FillRecord(const Layout& layout, Line& line) {
   for (const Field& field : layout.fields) {
     const std::string_view text = FieldText(line.text, field.column);
     if (!Applies(field, field.given_by ? line.Text(*field.given_by) : text, line)) continue;
-    Cell cell = {line, text, field.bytes};
-    field.conversion(cell);
-    if (!cell.refusal.empty()) return Join({field.title, " \"", text, "\" ", cell.refusal});
+    std::string_view refusal;
+    if (const int scale = field.conversion.ScaleIn(line.settings)) {
+      refusal = StoreNumber(line.record, text, scale, field.bytes);
+    } else {
+      Cell cell = {line, text, field.bytes};
+      field.conversion(cell);
+      refusal = cell.refusal;
+    }
+    if (!refusal.empty()) return Join({field.title, " \"", text, "\" ", refusal});
     if (field.bit.mask != 0) line.record.Set(field.bit);
     for (const Mark& mark : field.marks) {
       if (line.Untrimmed({mark.column, 1}).starts_with(mark.character)) line.record.Set(mark.bit);

@@ -25,6 +25,13 @@ Layout WithoutColumn(std::string_view title, Bytes place, Conversion action) {
 
 }  // namespace
 
+Conversion Conversion::Number(int scale, bool is_length) {
+  Conversion number;
+  number.scale_ = scale;
+  number.is_length_ = is_length;
+  return number;
+}
+
 Field::Field(std::string_view field_title, Column field_column, Conversion convert,
              Bytes field_bytes)
     : title(field_title),

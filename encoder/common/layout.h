@@ -7,6 +7,7 @@
 // bit, a row may list any of Absence, GivenBy, Mark, Condition and kOverlays.
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -15,8 +16,36 @@
 
 namespace qvr::encoder {
 
-// Stores a cell's text. See conversions.h; a plain function serves as well.
-using Conversion = std::function<void(Cell&)>;
+// Stores a cell's text. Most fields hold a number, which the engine stores itself, as they are the
+// bulk of every program; any other conversion is a function of the cell. See conversions.h; a
+// plain function serves as well.
+class Conversion {
+ public:
+  template <std::invocable<Cell&> Function>
+  Conversion(Function function) : function_(std::move(function)) {}
+
+  // The number times `scale`, a power of ten; a length also by the factor of the configured unit.
+  static Conversion Number(int scale, bool is_length);
+
+  // A number's scale in these settings; 0 for a function. Not an optional, as one that is returned
+  // on Windows goes through memory, and reading it there waits for the stores that made it.
+  int ScaleIn(const Settings& settings) const {
+    if (function_) return 0;
+    return is_length_ ? scale_ * settings.length_unit_factor : scale_;
+  }
+
+  void operator()(Cell& cell) const {
+    if (function_) return function_(cell);
+    cell.StoreNumber(cell.text, ScaleIn(cell.line.settings));
+  }
+
+ private:
+  Conversion() = default;
+
+  std::function<void(Cell&)> function_;  // none for a number
+  int scale_ = 1;
+  bool is_length_ = false;
+};
 
 enum Absence { kBlankIsAbsent, kStarIsAbsent, kNeverAbsent };
 

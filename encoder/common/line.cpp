@@ -9,7 +9,7 @@ namespace {
 // size divides even by a constant with the division instruction, slow as few others are.
 
 // Whether the value fits the bytes signed or unsigned.
-bool Fits(int64_t value, Bytes place) {
+bool Fits(int64_t value, const Bytes& place) {
   const int64_t range = int64_t{1} << (8 * place.count);
   return value >= -(range >> 1) && value < range;
 }
@@ -24,18 +24,26 @@ int DecimalsOf(int scale) {
 }  // namespace
 
 int32_t Cell::Number(std::string_view digits, int scale) {
-  const std::optional<int32_t> value = ScaleDecimal(digits, DecimalsOf(scale));
-  if (!value) Refuse("is too large");
-  return value.value_or(0);
+  const int64_t value = ScaleDecimalWide(digits, DecimalsOf(scale));
+  if (value == static_cast<int32_t>(value)) return static_cast<int32_t>(value);
+  Refuse("is too large");
+  return 0;
+}
+
+std::string_view StoreNumber(ProgramRecord& record, std::string_view digits, int scale,
+                             const Bytes& place) {
+  const int64_t scaled = ScaleDecimalWide(digits, DecimalsOf(scale));
+  const bool has_32_bits = scaled == static_cast<int32_t>(scaled);
+  const int32_t value = has_32_bits ? static_cast<int32_t>(scaled) : 0;
+  record.Store(place, value);
+  if (!has_32_bits) return "is too large";
+  if (scale > 1 && !Fits(value, place)) return "is too large for its field";
+  return {};
 }
 
 void Cell::StoreNumber(std::string_view digits, int scale, Bytes place) {
-  // As Number does, in place, since most fields are numbers.
-  const std::optional<int32_t> scaled = ScaleDecimal(digits, DecimalsOf(scale));
-  if (!scaled) Refuse("is too large");
-  const int32_t value = scaled.value_or(0);
-  if (scale > 1 && !Fits(value, place)) Refuse("is too large for its field");
-  line.record.Store(place, value);
+  const std::string_view refusal = encoder::StoreNumber(line.record, digits, scale, place);
+  if (!refusal.empty()) Refuse(refusal);
 }
 
 void Cell::StoreIfItFits(int64_t value, Bytes place) {

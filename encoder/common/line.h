@@ -28,6 +28,12 @@ class Word {
     return slot_ == 0 ? text_ : settings.keywords[slot_];
   }
 
+  // Whether the text is this word. Code lists compare a field with each of their words, and this
+  // gives a plain answer, where a text given back on Windows would go through memory.
+  bool Is(std::string_view text, const Settings& settings) const {
+    return Equals(TextIn(settings), text);
+  }
+
   bool operator==(const Word&) const = default;
 
  private:
@@ -62,9 +68,14 @@ struct Line {
   std::string& tool_list;
 };
 
+// Stores the number in `digits` times `scale`, a power of ten, and says why if it is refused: a
+// scaled one that does not fit, or one outside 32 bits. A whole one keeps its low bytes.
+std::string_view StoreNumber(ProgramRecord& record, std::string_view digits, int scale,
+                             const Bytes& place);
+
 // One field of a line on its way into the record.
 struct Cell {
-  bool Is(const Word& word) const { return Equals(text, word.TextIn(line.settings)); }
+  bool Is(const Word& word) const { return word.Is(text, line.settings); }
 
   // The number in `digits` times `scale`, a power of ten. Refuses one outside 32 bits.
   int32_t Number(std::string_view digits, int scale = 1);

@@ -8,7 +8,7 @@ Bytes ProgramRecord::LowPart(Bytes place, size_t count) const {
   return {order_ == ByteOrder::kLittleEndian ? place.first : place.end() - count, count};
 }
 
-void ProgramRecord::Store(Bytes place, int32_t value) {
+void ProgramRecord::Store(const Bytes& place, int32_t value) {
   if (place.count == 0) return;
   if (place.end() > kMaxSize) throw std::out_of_range("a value beyond the record");
   // From the low byte on, which the byte order puts at one end of the place or the other.
@@ -23,8 +23,10 @@ void ProgramRecord::Store(Bytes place, int32_t value) {
   }
 }
 
-void ProgramRecord::Set(Bit bit) { bytes_.at(IndexOf(bit)) |= static_cast<char>(bit.mask); }
+void ProgramRecord::Set(const Bit& bit) { bytes_.at(IndexOf(bit)) |= static_cast<char>(bit.mask); }
 
-void ProgramRecord::Clear(Bit bit) { bytes_.at(IndexOf(bit)) &= static_cast<char>(~bit.mask); }
+void ProgramRecord::Clear(const Bit& bit) {
+  bytes_.at(IndexOf(bit)) &= static_cast<char>(~bit.mask);
+}
 
 }  // namespace qvr::encoder

@@ -48,13 +48,14 @@ class ProgramRecord {
   // All zeros again, for the next line.
   void Reset() { bytes_.fill(0); }
 
-  // Stores as many of the value's low bytes as there is room for.
-  void Store(Bytes place, int32_t value);
-  void Set(Bit bit);
-  void Clear(Bit bit);
+  // Stores as many of the value's low bytes as there is room for. Places and bits are passed by
+  // reference: on Windows a copy goes through memory, and is read back before its stores are done.
+  void Store(const Bytes& place, int32_t value);
+  void Set(const Bit& bit);
+  void Clear(const Bit& bit);
 
  private:
-  size_t IndexOf(Bit bit) const {
+  size_t IndexOf(const Bit& bit) const {
     const bool swaps = order_ == ByteOrder::kBigEndian && (bit.byte == 4 || bit.byte == 5);
     return swaps ? bit.byte ^ 1 : bit.byte;
   }
