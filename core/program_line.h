@@ -2,6 +2,10 @@
 // characters of fixed columns, followed by the four-digit line code that names its type.
 #pragma once
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -38,8 +42,23 @@ constexpr std::string_view Mid(std::string_view line, Column column) {
   return Mid(line, column.start, column.width);
 }
 
-constexpr std::string_view ReadField(std::string_view line, Column column) {
-  return Trim(Mid(line, column));
+// The column's text without the blanks around it. Every field of every program that is encoded
+// passes through here, so the blanks that pad a field are cut eight at a time: the bytes of
+// word ^ "        " are zero for blanks, and the last character is the highest byte of a
+// little-endian word.
+inline std::string_view ReadField(std::string_view line, Column column) {
+  static_assert(std::endian::native == std::endian::little);
+  const std::string_view text = Mid(line, column);
+  const char* first = text.data();
+  const char* last = first + text.size();
+  while (last - line.data() >= 8 && last != first) {
+    uint64_t word;
+    std::memcpy(&word, last - 8, sizeof word);
+    const int blanks = std::countl_zero(word ^ 0x2020202020202020) / 8;
+    last -= std::min<ptrdiff_t>(blanks, last - first);
+    if (blanks < 8) break;
+  }
+  return Trim({first, static_cast<size_t>(last - first)});
 }
 
 // Replaces the column by the value, left-aligned, cut or padded to the column's width.

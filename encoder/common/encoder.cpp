@@ -1,9 +1,7 @@
 #include "encoder/common/encoder.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 
 namespace qvr::encoder {
 namespace {
@@ -59,31 +57,6 @@ class LineTable {
   std::vector<Entry> entries_;
 };
 
-// How many blanks end the eight characters before `end`. The bytes of word ^ "        " are zero
-// for blanks, and the last character is the highest byte of a little-endian word.
-int BlanksEnding(const char* end) {
-  static_assert(std::endian::native == std::endian::little);
-  uint64_t word;
-  std::memcpy(&word, end - 8, sizeof word);
-  return std::countl_zero(word ^ 0x2020202020202020) / 8;
-}
-
-// The same as Line::Text. Every field of a program passes through here, where the blanks are cut
-// in place, as a call would cost as much again, and those that pad a field eight at a time.
-std::string_view FieldText(std::string_view line, Column column) {
-  if (column.start >= line.size()) return {};
-  const char* first = line.data() + column.start;
-  const char* last = first + std::min(column.width, line.size() - column.start);
-  while (last - line.data() >= 8 && last != first) {
-    const ptrdiff_t blanks = std::min<ptrdiff_t>(BlanksEnding(last), last - first);
-    last -= blanks;
-    if (blanks < 8) break;
-  }
-  while (first != last && IsSpace(*first)) ++first;
-  while (last != first && IsSpace(last[-1])) --last;
-  return {first, static_cast<size_t>(last - first)};
-}
-
 // `tested` is the text by which the field's presence is judged.
 bool Applies(const Field& field, std::string_view tested, const Line& line) {
   if (tested.empty() && field.absence != kNeverAbsent) return false;
@@ -94,7 +67,7 @@ bool Applies(const Field& field, std::string_view tested, const Line& line) {
 // Returns the reason if a field is refused.
 std::optional<std::string> FillRecord(const Layout& layout, Line& line) {
   for (const Field& field : layout.fields) {
-    const std::string_view text = FieldText(line.text, field.column);
+    const std::string_view text = line.Text(field.column);
     if (!Applies(field, field.given_by ? line.Text(*field.given_by) : text, line)) continue;
     std::string_view refusal;
     if (const int scale = field.conversion.ScaleIn(line.settings)) {
