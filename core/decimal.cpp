@@ -65,7 +65,7 @@ int64_t ScaleWithExponent(const char* digits, const char* end, bool negative, in
 // Every number of a program passes through here. Most have no exponent, so their digits are scaled
 // in the one pass that reads them: the whole ones, and as many after the point as there are
 // decimals. A number with an exponent, or one that grows too large on the way, takes the long way.
-int64_t ScaleDecimalWide(std::string_view text, int decimals) {
+int64_t ScaleDecimal(std::string_view text, int decimals) {
   const char* at = text.data();
   const char* const end = at + text.size();
   while (at != end && IsSpace(*at)) ++at;

@@ -2,24 +2,18 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace qvr {
 
 // The number at the start of the text times ten to the power of `decimals`, cut toward zero.
 // A number is a sign, digits with a point, and an exponent; a text without one gives 0.
-// Outside the signed 32-bit range when the result lies outside it.
+// Outside the signed 32-bit range when the result lies outside it, which IsInt32 tells.
 //
 // Every number of a program is read through this. It returns a plain number, since on Windows an
 // optional comes back through memory, and reading it there waits for the stores that made it.
-int64_t ScaleDecimalWide(std::string_view text, int decimals);
+int64_t ScaleDecimal(std::string_view text, int decimals);
 
-// The same; empty when the result lies outside the signed 32-bit range.
-inline std::optional<int32_t> ScaleDecimal(std::string_view text, int decimals) {
-  const int64_t value = ScaleDecimalWide(text, decimals);
-  if (value != static_cast<int32_t>(value)) return std::nullopt;
-  return static_cast<int32_t>(value);
-}
+constexpr bool IsInt32(int64_t value) { return value == static_cast<int32_t>(value); }
 
 }  // namespace qvr

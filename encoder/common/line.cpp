@@ -24,16 +24,16 @@ int DecimalsOf(int scale) {
 }  // namespace
 
 int32_t Cell::Number(std::string_view digits, int scale) {
-  const int64_t value = ScaleDecimalWide(digits, DecimalsOf(scale));
-  if (value == static_cast<int32_t>(value)) return static_cast<int32_t>(value);
+  const int64_t value = ScaleDecimal(digits, DecimalsOf(scale));
+  if (IsInt32(value)) return static_cast<int32_t>(value);
   Refuse("is too large");
   return 0;
 }
 
 std::string_view StoreNumber(ProgramRecord& record, std::string_view digits, int scale,
                              const Bytes& place) {
-  const int64_t scaled = ScaleDecimalWide(digits, DecimalsOf(scale));
-  const bool has_32_bits = scaled == static_cast<int32_t>(scaled);
+  const int64_t scaled = ScaleDecimal(digits, DecimalsOf(scale));
+  const bool has_32_bits = IsInt32(scaled);
   const int32_t value = has_32_bits ? static_cast<int32_t>(scaled) : 0;
   record.Store(place, value);
   if (!has_32_bits) return "is too large";

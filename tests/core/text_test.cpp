@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/decimal.h"
 #include "core/program_line.h"
 
@@ -33,7 +35,10 @@ TEST(Decimal, ScalesExactlyAndCutsTowardZero) {
       {"2147483.648", 3, std::nullopt},
       {"1e99999999", 0, std::nullopt},
   };
-  for (const auto& c : kCases) EXPECT_EQ(ScaleDecimal(c.text, c.decimals), c.scaled) << c.text;
+  for (const auto& c : kCases) {
+    const int64_t scaled = ScaleDecimal(c.text, c.decimals);
+    EXPECT_EQ(IsInt32(scaled) ? std::optional<int32_t>(scaled) : std::nullopt, c.scaled) << c.text;
+  }
 }
 
 TEST(Text, SubstitutesNothingButPercentS) {
