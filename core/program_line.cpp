@@ -1,20 +1,27 @@
 #include "core/program_line.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
+#include <bit>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace qvr {
 namespace {
 
-// Whether eight characters hold a line end. Every line of a program is searched to its end, a word
-// at a time: a byte of x = word ^ "\n\n\n\n\n\n\n\n" is zero where the text has "\n", and
-// (x - 0x0101...01) & ~x & 0x8080...80 is not zero just when x has a zero byte.
-bool HoldsLineEnd(const char* text) {
-  uint64_t word;
-  std::memcpy(&word, text, sizeof word);
-  const uint64_t x = word ^ 0x0A0A0A0A0A0A0A0A;
-  return ((x - 0x0101010101010101) & ~x & 0x8080808080808080) != 0;
+// The first line end from `text` on, or `end`. Every line of a program is searched to its end, so
+// sixteen characters are compared at a time.
+const char* FindLineEnd(const char* text, const char* end) {
+#ifdef __SSE2__
+  const __m128i line_ends = _mm_set1_epi8('\n');
+  for (; end - text >= 16; text += 16) {
+    const __m128i characters = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+    const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(characters, line_ends));
+    if (found != 0) return text + std::countr_zero(static_cast<unsigned>(found));
+  }
+#endif
+  return std::find(text, end, '\n');
 }
 
 // Reads the pieces as one number, up to the first character that is no hexadecimal digit.
@@ -66,10 +73,8 @@ std::vector<std::string_view> SplitBlock(std::string_view block) {
 }
 
 bool TakeLine(std::string_view& block, std::string_view& line) {
-  const char* end = block.data();
-  const char* const block_end = end + block.size();
-  while (block_end - end >= 8 && !HoldsLineEnd(end)) end += 8;
-  end = std::find(end, block_end, '\n');
+  const char* const block_end = block.data() + block.size();
+  const char* const end = FindLineEnd(block.data(), block_end);
   if (end == block_end) return false;
   line = {block.data(), static_cast<size_t>(end - block.data())};
   if (line.ends_with('\r')) line.remove_suffix(1);

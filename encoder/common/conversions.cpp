@@ -55,14 +55,7 @@ Conversion Characters() {
   };
 }
 
-Conversion Codes(std::vector<Code> codes) {
-  return [codes = std::move(codes)](Cell& cell) {
-    const Settings& settings = cell.line.settings;
-    const auto code =
-        std::ranges::find_if(codes, [&](const Code& c) { return c.word.Is(cell.text, settings); });
-    cell.Store(code == codes.end() ? 0 : code->value);
-  };
-}
+Conversion Codes(std::vector<Code> codes) { return Conversion::CodeList(std::move(codes)); }
 
 Conversion Flag() { return Codes({{"1", 1}}); }
 

@@ -17,11 +17,6 @@ Conversion Length();
 // One byte per character, cut to the field's bytes.
 Conversion Characters();
 
-struct Code {
-  Word word;
-  int value;
-};
-
 // The code of the first word that equals the text; 0 for any other text.
 Conversion Codes(std::vector<Code> codes);
 

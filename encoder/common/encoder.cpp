@@ -20,84 +20,87 @@ uint64_t CodeKey(std::string_view code) {
   return key << 8 | code.size();
 }
 
-// The line encoders of a control by line code, in the order of its list. A program looks up every
-// one of its lines, and a control has up to some eighty line encoders.
-class LineTable {
- public:
-  struct Entry {
-    uint64_t key;
-    int type;  // of the line code
-    bool begins_program;
-    const LineEncoder* encoder;
-  };
+using Step = PreparedEncoder::Step;
 
-  explicit LineTable(const Encoder& encoder) {
-    entries_.reserve(encoder.lines.size());
-    const uint64_t head_key = CodeKey(encoder.head_code);
-    for (const LineEncoder& line : encoder.lines) {
-      if (line.line_code.size() > kLineCodeWidth) continue;  // no line has such a code
-      const uint64_t key = CodeKey(line.line_code);
-      entries_.push_back({key, LineTypeOf(line.line_code), key == head_key, &line});
-    }
-    // Entries of one code keep their order, since the first whose condition holds takes a line.
-    std::ranges::stable_sort(entries_, {}, &Entry::key);
-  }
+// `tested` is the text by which the row's presence is judged.
+bool Applies(const Step& step, std::string_view tested, const Line& line) {
+  if (tested.empty() && step.absence != kNeverAbsent) return false;
+  if (step.absence == kStarIsAbsent && Equals(tested, kStar)) return false;
+  return !step.has_conditions || std::ranges::all_of(step.field->conditions, [&](const auto& c) {
+    return c.HoldsFor(line);
+  });
+}
 
-  const Entry* Find(const Line& line) const {
-    const uint64_t key = CodeKey(LineCodeOf(line.text));
-    for (auto entry = std::ranges::lower_bound(entries_, key, {}, &Entry::key);
-         entry != entries_.end() && entry->key == key; ++entry) {
-      const std::optional<Condition>& condition = entry->encoder->condition;
-      if (!condition || condition->HoldsFor(line)) return &*entry;
-    }
-    return nullptr;
-  }
+// A number's text as the engine reads it: from its first character that is no blank to the end of
+// its column. The blanks after it need no cutting, as a number ends before them, and a column of
+// blanks gives an empty text, as its trimmed text is. Most fields are numbers, and cutting their
+// blanks cost more than reading them.
+std::string_view NumberText(const Line& line, Column column) {
+  std::string_view text = line.Untrimmed(column);
+  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  return text;
+}
 
- private:
-  std::vector<Entry> entries_;
-};
-
-// `tested` is the text by which the field's presence is judged.
-bool Applies(const Field& field, std::string_view tested, const Line& line) {
-  if (tested.empty() && field.absence != kNeverAbsent) return false;
-  if (field.absence == kStarIsAbsent && Equals(tested, kStar)) return false;
-  return std::ranges::all_of(field.conditions, [&](const auto& c) { return c.HoldsFor(line); });
+// The text by which a number's presence is judged: it is blank, a star or neither, just as its
+// trimmed text.
+std::string_view PresenceOf(std::string_view number_text) {
+  return number_text.starts_with(kStar) ? Trim(number_text) : number_text;
 }
 
 // Returns the reason if a field is refused.
-std::optional<std::string> FillRecord(const Layout& layout, Line& line) {
-  for (const Field& field : layout.fields) {
-    const std::string_view text = line.Text(field.column);
-    if (!Applies(field, field.given_by ? line.Text(*field.given_by) : text, line)) continue;
+std::optional<std::string> FillRecord(const PreparedEncoder& encoder,
+                                      const PreparedEncoder::LineType& type, Line& line) {
+  for (const Step& step : encoder.StepsOf(type)) {
+    const bool is_number = step.kind == Conversion::Kind::kNumber;
+    const std::string_view text =
+        is_number ? NumberText(line, step.column) : line.Text(step.column);
+    const std::string_view tested = step.tested_apart ? line.Text(step.tested)
+                                    : is_number       ? PresenceOf(text)
+                                                      : text;
+    if (!Applies(step, tested, line)) continue;
     std::string_view refusal;
-    if (const int scale = field.conversion.ScaleIn(line.settings)) {
-      refusal = StoreNumber(line.record, text, scale, field.bytes);
-    } else {
-      Cell cell = {line, text, field.bytes};
-      field.conversion(cell);
-      refusal = cell.refusal;
+    switch (step.kind) {
+      case Conversion::Kind::kNumber:
+        refusal = StoreDecimal(line.record, text, step.decimals, step.bytes);
+        break;
+      case Conversion::Kind::kCodes: {
+        int value = 0;
+        for (const PreparedEncoder::CodeText& code : encoder.CodesOf(step)) {
+          if (Equals(code.text, text)) {
+            value = code.value;
+            break;
+          }
+        }
+        line.record.Store(step.bytes, value);
+        break;
+      }
+      case Conversion::Kind::kFunction: {
+        Cell cell = {line, text, step.bytes};
+        step.field->conversion(cell);
+        refusal = cell.refusal;
+        break;
+      }
     }
-    if (!refusal.empty()) return Join({field.title, " \"", text, "\" ", refusal});
-    if (field.bit.mask != 0) line.record.Set(field.bit);
-    for (const Mark& mark : field.marks) {
+    if (!refusal.empty()) return Join({step.field->title, " \"", Trim(text), "\" ", refusal});
+    if (step.bit.mask != 0) line.record.Set(step.bit);
+    for (const Mark& mark : step.field->marks) {
       if (line.Untrimmed({mark.column, 1}).starts_with(mark.character)) line.record.Set(mark.bit);
     }
   }
   return std::nullopt;
 }
 
-std::optional<Failure> EncodeLines(const Encoder& encoder, const Settings& settings,
-                                   std::string_view text, Program& program) {
-  const LineTable table(encoder);
-  const FileFormat& format = encoder.format;
+std::optional<Failure> EncodeLines(const PreparedEncoder& encoder, std::string_view text,
+                                   Program& program) {
+  const FileFormat& format = encoder.encoder.format;
   program.records.reserve(text.size() / kLineWidth * format.record_size);
   // One record serves every line in turn.
   ProgramRecord record(format.record_size, format.byte_order);
   std::string_view line_text;
   for (size_t number = 1; TakeLine(text, line_text); ++number) {
     record.Reset();
-    Line line = {line_text, settings, record, program.unit, program.tool_list};
-    const LineTable::Entry* type = table.Find(line);
+    Line line = {line_text, encoder.settings, record, program.unit, program.tool_list};
+    const PreparedEncoder::LineType* type = encoder.Find(line);
     if (!type) continue;
 
     if (type->begins_program) {
@@ -107,7 +110,7 @@ std::optional<Failure> EncodeLines(const Encoder& encoder, const Settings& setti
     // A record begins with the two bytes of its line code; a layout may put a number in the second.
     record.Store(Byte(0), type->type);
     record.Store(Byte(1), type->type >> 8);
-    if (const std::optional<std::string> reason = FillRecord(type->encoder->layout, line)) {
+    if (const std::optional<std::string> reason = FillRecord(encoder, *type, line)) {
       return Failure{Error::kInvalidData, Join({"line ", std::to_string(number), ": ", *reason})};
     }
     program.records += record.bytes();
@@ -164,6 +167,47 @@ LineEncoders operator+(LineEncoders first, LineEncoders second) {
   return first;
 }
 
+PreparedEncoder::PreparedEncoder(const Encoder& described, const Settings& given)
+    : encoder(described), settings(given) {
+  const uint64_t head_key = CodeKey(encoder.head_code);
+  for (const LineEncoder& line : encoder.lines) {
+    if (line.line_code.size() > kLineCodeWidth) continue;  // no line has such a code
+    const uint64_t key = CodeKey(line.line_code);
+    types_.push_back({key, LineTypeOf(line.line_code), key == head_key, &line, steps_.size(),
+                      line.layout.fields.size()});
+    for (const Field& field : line.layout.fields) {
+      const Conversion& conversion = field.conversion;
+      steps_.push_back({.field = &field,
+                        .column = field.column,
+                        .tested = field.given_by.value_or(field.column),
+                        .tested_apart = field.given_by.has_value(),
+                        .absence = field.absence,
+                        .has_conditions = !field.conditions.empty(),
+                        .kind = conversion.kind(),
+                        .decimals = DecimalsOf(conversion.ScaleIn(settings)),
+                        .first_code = codes_.size(),
+                        .code_count = conversion.codes().size(),
+                        .bytes = field.bytes,
+                        .bit = field.bit});
+      for (const Code& code : conversion.codes()) {
+        codes_.push_back({code.word.TextIn(settings), code.value});
+      }
+    }
+  }
+  // Layouts of one code keep their order, since the first whose condition holds takes a line.
+  std::ranges::stable_sort(types_, {}, &LineType::key);
+}
+
+const PreparedEncoder::LineType* PreparedEncoder::Find(const Line& line) const {
+  const uint64_t key = CodeKey(LineCodeOf(line.text));
+  for (auto type = std::ranges::lower_bound(types_, key, {}, &LineType::key);
+       type != types_.end() && type->key == key; ++type) {
+    const std::optional<Condition>& condition = type->encoder->condition;
+    if (!condition || condition->HoldsFor(line)) return &*type;
+  }
+  return nullptr;
+}
+
 Settings LoadSettings(const Encoder& encoder, FileSystem& files, Loader& loader) {
   if (!encoder.keyword_id_base) return {};
   const CommonSettings common = ReadConfiguration(files);
@@ -171,23 +215,28 @@ Settings LoadSettings(const Encoder& encoder, FileSystem& files, Loader& loader)
           .length_unit_factor = EqualsIgnoringCase(Trim(common.spec), "MM") ? 1 : 10};
 }
 
+std::optional<Failure> EncodeProgram(const PreparedEncoder& encoder, std::string_view text,
+                                     std::string_view name, std::string& file) {
+  Program program;
+  if (auto failure = EncodeLines(encoder, text, program)) return failure;
+  return AssembleProgramFile(encoder.encoder.format, program, name, file);
+}
+
 std::optional<Failure> EncodeProgram(const Encoder& encoder, const Settings& settings,
                                      std::string_view text, std::string_view name,
                                      std::string& file) {
-  Program program;
-  if (auto failure = EncodeLines(encoder, settings, text, program)) return failure;
-  return AssembleProgramFile(encoder.format, program, name, file);
+  return EncodeProgram(PreparedEncoder(encoder, settings), text, name, file);
 }
 
-std::optional<Failure> WriteProgramFile(const Encoder& encoder, const Settings& settings,
-                                        FileSystem& files, std::string_view text,
-                                        std::string_view name, std::string_view target) {
-  const std::string_view extension = encoder.format.extension;
+std::optional<Failure> WriteProgramFile(const PreparedEncoder& encoder, FileSystem& files,
+                                        std::string_view text, std::string_view name,
+                                        std::string_view target) {
+  const std::string_view extension = encoder.encoder.format.extension;
   if (target.size() < extension.size() || target.find('\0') != std::string_view::npos) {
     return Failure{Error::kInvalidName, Join({"\"", target, "\" is no path for a program file"})};
   }
   std::string file;
-  if (auto failure = EncodeProgram(encoder, settings, text, name, file)) return failure;
+  if (auto failure = EncodeProgram(encoder, text, name, file)) return failure;
 
   const std::string path = Join({Left(target, target.size() - extension.size()), extension});
   const Error error = files.Replace(path, file);

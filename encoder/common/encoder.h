@@ -1,7 +1,9 @@
 // The engine behind every encoder: it turns a program's text into the control's program file.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,20 +49,83 @@ struct Encoder {
 
 Settings LoadSettings(const Encoder& encoder, FileSystem& files, Loader& loader);
 
+// An encoder readied for one set of settings: a line finds its layouts by a number, and each row
+// has at hand what encoding needs of it, such as its scale or the texts of its words. Readying
+// costs about as much as encoding a few hundred lines, so an export keeps one between calls. It
+// refers to the encoder and the settings, which must outlive it.
+class PreparedEncoder {
+ public:
+  PreparedEncoder(const Encoder& encoder, const Settings& settings);
+  PreparedEncoder(const PreparedEncoder&) = delete;
+  PreparedEncoder& operator=(const PreparedEncoder&) = delete;
+
+  // A row of a layout.
+  struct Step {
+    const Field* field;  // for its title, its conversion if a function, its marks and conditions
+    Column column;
+    Column tested;  // the column whose text tells whether the row applies
+    bool tested_apart;
+    Absence absence;
+    bool has_conditions;
+    Conversion::Kind kind;
+    int decimals;       // of a number, in these settings
+    size_t first_code;  // of a code list
+    size_t code_count;
+    Bytes bytes;
+    Bit bit;
+  };
+
+  // A word of a code list, in these settings.
+  struct CodeText {
+    std::string_view text;
+    int value;
+  };
+
+  // The layouts of one line code, in the order of the encoder's list.
+  struct LineType {
+    uint64_t key;  // of the line code
+    int type;
+    bool begins_program;
+    const LineEncoder* encoder;
+    size_t first_step;
+    size_t step_count;
+  };
+
+  // The first of the line's layouts whose condition holds, if any.
+  const LineType* Find(const Line& line) const;
+
+  std::span<const Step> StepsOf(const LineType& type) const {
+    return {steps_.data() + type.first_step, type.step_count};
+  }
+  std::span<const CodeText> CodesOf(const Step& step) const {
+    return {codes_.data() + step.first_code, step.code_count};
+  }
+
+  const Encoder& encoder;
+  const Settings& settings;
+
+ private:
+  std::vector<LineType> types_;  // by key; those of one key in the order of the list
+  std::vector<Step> steps_;
+  std::vector<CodeText> codes_;
+};
+
 struct Failure {
   Error error;
   std::string reason;
 };
 
 // Puts the bytes of the program file into `file`, or says why the program cannot be represented.
+std::optional<Failure> EncodeProgram(const PreparedEncoder& encoder, std::string_view text,
+                                     std::string_view name, std::string& file);
 std::optional<Failure> EncodeProgram(const Encoder& encoder, const Settings& settings,
                                      std::string_view text, std::string_view name,
                                      std::string& file);
 
 // Writes the program file to the target path, whose last three characters become the extension.
 // After a failure a file that was there is as it was.
-std::optional<Failure> WriteProgramFile(const Encoder& encoder, const Settings& settings,
-                                        FileSystem& files, std::string_view text,
-                                        std::string_view name, std::string_view target);
+std::optional<Failure> WriteProgramFile(const PreparedEncoder& encoder, FileSystem& files,
+                                        std::string_view text, std::string_view name,
+                                        std::string_view target);
 
 }  // namespace qvr::encoder

@@ -26,10 +26,30 @@ Layout WithoutColumn(std::string_view title, Bytes place, Conversion action) {
 }  // namespace
 
 Conversion Conversion::Number(int scale, bool is_length) {
-  Conversion number;
+  Conversion number(Kind::kNumber);
   number.scale_ = scale;
   number.is_length_ = is_length;
   return number;
+}
+
+Conversion Conversion::CodeList(std::vector<Code> codes) {
+  Conversion list(Kind::kCodes);
+  list.codes_ = std::move(codes);
+  return list;
+}
+
+void Conversion::operator()(Cell& cell) const {
+  switch (kind_) {
+    case Kind::kNumber:
+      return cell.StoreNumber(cell.text, ScaleIn(cell.line.settings));
+    case Kind::kCodes: {
+      const auto code =
+          std::ranges::find_if(codes_, [&](const Code& c) { return cell.Is(c.word); });
+      return cell.Store(code == codes_.end() ? 0 : code->value);
+    }
+    case Kind::kFunction:
+      return function_(cell);
+  }
 }
 
 Field::Field(std::string_view field_title, Column field_column, Conversion convert,

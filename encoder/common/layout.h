@@ -16,35 +16,46 @@
 
 namespace qvr::encoder {
 
-// Stores a cell's text. Most fields hold a number, which the engine stores itself, as they are the
-// bulk of every program; any other conversion is a function of the cell. See conversions.h; a
-// plain function serves as well.
+struct Code {
+  Word word;
+  int value;
+};
+
+// Stores a cell's text. Most fields hold a number or one of a list of words, which the engine
+// stores itself, as they are the bulk of every program; any other conversion is a function of the
+// cell. See conversions.h; a plain function serves as well.
 class Conversion {
  public:
+  enum class Kind { kNumber, kCodes, kFunction };
+
   template <std::invocable<Cell&> Function>
-  Conversion(Function function) : function_(std::move(function)) {}
+  Conversion(Function function) : kind_(Kind::kFunction), function_(std::move(function)) {}
 
   // The number times `scale`, a power of ten; a length also by the factor of the configured unit.
   static Conversion Number(int scale, bool is_length);
 
-  // A number's scale in these settings; 0 for a function. Not an optional, as one that is returned
-  // on Windows goes through memory, and reading it there waits for the stores that made it.
+  // The code of the first word that equals the text; 0 for any other text.
+  static Conversion CodeList(std::vector<Code> codes);
+
+  Kind kind() const { return kind_; }
+
+  // A number's scale in these settings.
   int ScaleIn(const Settings& settings) const {
-    if (function_) return 0;
     return is_length_ ? scale_ * settings.length_unit_factor : scale_;
   }
 
-  void operator()(Cell& cell) const {
-    if (function_) return function_(cell);
-    cell.StoreNumber(cell.text, ScaleIn(cell.line.settings));
-  }
+  const std::vector<Code>& codes() const { return codes_; }
+
+  void operator()(Cell& cell) const;
 
  private:
-  Conversion() = default;
+  explicit Conversion(Kind kind) : kind_(kind) {}
 
-  std::function<void(Cell&)> function_;  // none for a number
-  int scale_ = 1;
+  Kind kind_;
+  std::function<void(Cell&)> function_;  // for a function
+  int scale_ = 1;                        // for a number
   bool is_length_ = false;
+  std::vector<Code> codes_;  // for a code list
 };
 
 enum Absence { kBlankIsAbsent, kStarIsAbsent, kNeverAbsent };

@@ -68,10 +68,13 @@ struct Line {
   std::string& tool_list;
 };
 
-// Stores the number in `digits` times `scale`, a power of ten, and says why if it is refused: a
-// scaled one that does not fit, or one outside 32 bits. A whole one keeps its low bytes.
-std::string_view StoreNumber(ProgramRecord& record, std::string_view digits, int scale,
-                             const Bytes& place);
+// The count of decimals of a power of ten: 3 for 1000.
+int DecimalsOf(int scale);
+
+// Stores the number in `digits` with that many more decimals, and says why if it is refused: one
+// with decimals that does not fit, or one outside 32 bits. A whole one keeps its low bytes.
+std::string_view StoreDecimal(ProgramRecord& record, std::string_view digits, int decimals,
+                              const Bytes& place);
 
 // One field of a line on its way into the record.
 struct Cell {

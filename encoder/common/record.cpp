@@ -1,16 +1,12 @@
 #include "encoder/common/record.h"
 
-#include <stdexcept>
-
 namespace qvr::encoder {
 
 Bytes ProgramRecord::LowPart(Bytes place, size_t count) const {
   return {order_ == ByteOrder::kLittleEndian ? place.first : place.end() - count, count};
 }
 
-void ProgramRecord::Store(const Bytes& place, int32_t value) {
-  if (place.count == 0) return;
-  if (place.end() > kMaxSize) throw std::out_of_range("a value beyond the record");
+void ProgramRecord::StoreByBytes(const Bytes& place, int32_t value) {
   // From the low byte on, which the byte order puts at one end of the place or the other.
   if (order_ == ByteOrder::kLittleEndian) {
     for (size_t i = place.first; i < place.end(); ++i, value >>= 8) {

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <stdexcept>
 #include <string_view>
 
 namespace qvr::encoder {
@@ -50,11 +53,23 @@ class ProgramRecord {
 
   // Stores as many of the value's low bytes as there is room for. Places and bits are passed by
   // reference: on Windows a copy goes through memory, and is read back before its stores are done.
-  void Store(const Bytes& place, int32_t value);
+  void Store(const Bytes& place, int32_t value) {
+    if (place.count == 0) return;
+    if (place.end() > kMaxSize) throw std::out_of_range("a value beyond the record");
+    // Most values fill four bytes of a little-endian record, which is the order of this machine.
+    static_assert(std::endian::native == std::endian::little);
+    if (place.count == sizeof value && order_ == ByteOrder::kLittleEndian) {
+      std::memcpy(&bytes_[place.first], &value, sizeof value);
+    } else {
+      StoreByBytes(place, value);
+    }
+  }
   void Set(const Bit& bit);
   void Clear(const Bit& bit);
 
  private:
+  void StoreByBytes(const Bytes& place, int32_t value);
+
   size_t IndexOf(const Bit& bit) const {
     const bool swaps = order_ == ByteOrder::kBigEndian && (bit.byte == 4 || bit.byte == 5);
     return swaps ? bit.byte ^ 1 : bit.byte;

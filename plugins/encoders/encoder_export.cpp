@@ -21,8 +21,9 @@ Error Encode(encoder::Encoder (*describe)(), const win32::OwnedString& text,
     win32::WindowsLoader loader;
     static const encoder::Encoder kEncoder = describe();
     static const encoder::Settings kSettings = LoadSettings(kEncoder, files, loader);
+    static const encoder::PreparedEncoder kPrepared(kEncoder, kSettings);
     const std::optional<encoder::Failure> failure =
-        WriteProgramFile(kEncoder, kSettings, files, text.text(), name.text(), target.text());
+        WriteProgramFile(kPrepared, files, text.text(), name.text(), target.text());
     if (!failure) return Error::kNone;
     Report(Join({"QVR: ", failure->reason, "\r\n"}).c_str());
     return failure->error;

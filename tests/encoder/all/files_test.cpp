@@ -94,7 +94,8 @@ class EveryEncoder : public ::testing::TestWithParam<EncoderDll> {
 
   Error Write(std::string_view text, std::string_view target = "C:\\P\\A.txt",
               std::string_view name = "") {
-    const auto failure = WriteProgramFile(encoder, settings, files, text, name, target);
+    const auto failure =
+        WriteProgramFile(encoder::PreparedEncoder(encoder, settings), files, text, name, target);
     return failure ? failure->error : Error::kNone;
   }
 
