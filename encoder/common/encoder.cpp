@@ -2,12 +2,48 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 
 namespace qvr::encoder {
 namespace {
 
+// The records of a program. Each is appended in one copy of a full record's room, whose rest the
+// next record overwrites: a copy of the same length on every line needs no call of the C library,
+// which costs more on Windows than the copy itself.
+class RecordList {
+ public:
+  RecordList(size_t record_size, size_t expected_count) : record_size_(record_size) {
+    Grow(expected_count * record_size);
+  }
+
+  void Append(const ProgramRecord& record) {
+    if (room_ - size_ < ProgramRecord::kMaxSize) Grow(2 * room_);
+    std::memcpy(&bytes_[size_], record.bytes().data(), ProgramRecord::kMaxSize);
+    size_ += record_size_;
+  }
+  void Clear() { size_ = 0; }
+
+  bool empty() const { return size_ == 0; }
+  std::string_view bytes() const { return {bytes_.get(), size_}; }
+
+ private:
+  void Grow(size_t records_room) {
+    const size_t room = records_room + ProgramRecord::kMaxSize;
+    auto bytes = std::make_unique_for_overwrite<char[]>(room);
+    if (size_ > 0) std::memcpy(bytes.get(), bytes_.get(), size_);
+    bytes_ = std::move(bytes);
+    room_ = room;
+  }
+
+  size_t record_size_;
+  std::unique_ptr<char[]> bytes_;
+  size_t room_ = 0;
+  size_t size_ = 0;
+};
+
 struct Program {
-  std::string records;
+  RecordList records;
   std::string tool_list;
   UnitContext unit;
 };
@@ -93,7 +129,6 @@ std::optional<std::string> FillRecord(const PreparedEncoder& encoder,
 std::optional<Failure> EncodeLines(const PreparedEncoder& encoder, std::string_view text,
                                    Program& program) {
   const FileFormat& format = encoder.encoder.format;
-  program.records.reserve(text.size() / kLineWidth * format.record_size);
   // One record serves every line in turn.
   ProgramRecord record(format.record_size, format.byte_order);
   std::string_view line_text;
@@ -104,7 +139,7 @@ std::optional<Failure> EncodeLines(const PreparedEncoder& encoder, std::string_v
     if (!type) continue;
 
     if (type->begins_program) {
-      program.records.clear();
+      program.records.Clear();
       program.tool_list.clear();
     }
     // A record begins with the two bytes of its line code; a layout may put a number in the second.
@@ -113,7 +148,7 @@ std::optional<Failure> EncodeLines(const PreparedEncoder& encoder, std::string_v
     if (const std::optional<std::string> reason = FillRecord(encoder, *type, line)) {
       return Failure{Error::kInvalidData, Join({"line ", std::to_string(number), ": ", *reason})};
     }
-    program.records += record.bytes();
+    program.records.Append(record);
   }
   if (program.records.empty()) return Failure{Error::kInvalidData, "the text has no program line"};
   return std::nullopt;
@@ -142,11 +177,12 @@ std::string SetupBlock() {
 std::optional<Failure> AssembleProgramFile(const FileFormat& format, const Program& program,
                                            std::string_view name, std::string& file) {
   file = ProgramHeader(format, name);
-  file.reserve(file.size() + kSetupBlockSize + program.records.size() + program.tool_list.size());
+  file.reserve(file.size() + kSetupBlockSize + program.records.bytes().size() +
+               program.tool_list.size());
   for (const auto& [content, length_offset] : format.sections) {
     const size_t start = file.size();
     if (content == Section::kSetupBlock) file += SetupBlock();
-    if (content == Section::kRecords) file += program.records;
+    if (content == Section::kRecords) file += program.records.bytes();
     if (content == Section::kToolList) file += program.tool_list;
     if (!length_offset) continue;
 
@@ -217,7 +253,8 @@ Settings LoadSettings(const Encoder& encoder, FileSystem& files, Loader& loader)
 
 std::optional<Failure> EncodeProgram(const PreparedEncoder& encoder, std::string_view text,
                                      std::string_view name, std::string& file) {
-  Program program;
+  const FileFormat& format = encoder.encoder.format;
+  Program program = {RecordList(format.record_size, text.size() / kLineWidth)};
   if (auto failure = EncodeLines(encoder, text, program)) return failure;
   return AssembleProgramFile(encoder.encoder.format, program, name, file);
 }

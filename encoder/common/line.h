@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/decimal.h"
 #include "core/keywords.h"
 #include "core/program_line.h"
 #include "encoder/common/record.h"
@@ -71,10 +72,26 @@ struct Line {
 // The count of decimals of a power of ten: 3 for 1000.
 int DecimalsOf(int scale);
 
+// Whether the value fits the bytes signed or unsigned. It shifts, as a build for size divides even
+// by a constant with the division instruction, slow as few others are.
+constexpr bool Fits(int64_t value, const Bytes& place) {
+  const int64_t range = int64_t{1} << (8 * place.count);
+  return value >= -(range >> 1) && value < range;
+}
+
 // Stores the number in `digits` with that many more decimals, and says why if it is refused: one
-// with decimals that does not fit, or one outside 32 bits. A whole one keeps its low bytes.
-std::string_view StoreDecimal(ProgramRecord& record, std::string_view digits, int decimals,
-                              const Bytes& place);
+// with decimals that does not fit, or one outside 32 bits. A whole one keeps its low bytes. Every
+// number of a program is stored through here.
+inline std::string_view StoreDecimal(ProgramRecord& record, std::string_view digits, int decimals,
+                                     const Bytes& place) {
+  const int64_t scaled = ScaleDecimal(digits, decimals);
+  const bool has_32_bits = IsInt32(scaled);
+  const int32_t value = has_32_bits ? static_cast<int32_t>(scaled) : 0;
+  record.Store(place, value);
+  if (!has_32_bits) return "is too large";
+  if (decimals > 0 && !Fits(value, place)) return "is too large for its field";
+  return {};
+}
 
 // One field of a line on its way into the record.
 struct Cell {

@@ -19,10 +19,4 @@ void ProgramRecord::StoreByBytes(const Bytes& place, int32_t value) {
   }
 }
 
-void ProgramRecord::Set(const Bit& bit) { bytes_.at(IndexOf(bit)) |= static_cast<char>(bit.mask); }
-
-void ProgramRecord::Clear(const Bit& bit) {
-  bytes_.at(IndexOf(bit)) &= static_cast<char>(~bit.mask);
-}
-
 }  // namespace qvr::encoder

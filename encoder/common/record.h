@@ -56,16 +56,20 @@ class ProgramRecord {
   void Store(const Bytes& place, int32_t value) {
     if (place.count == 0) return;
     if (place.end() > kMaxSize) throw std::out_of_range("a value beyond the record");
-    // Most values fill four bytes of a little-endian record, which is the order of this machine.
+    // Most values fill four bytes, which are stored at once: this machine's order is little-endian.
     static_assert(std::endian::native == std::endian::little);
-    if (place.count == sizeof value && order_ == ByteOrder::kLittleEndian) {
-      std::memcpy(&bytes_[place.first], &value, sizeof value);
+    if (place.count == sizeof value) {
+      auto bits = static_cast<uint32_t>(value);
+      if (order_ == ByteOrder::kBigEndian) {
+        bits = bits >> 24 | (bits >> 8 & 0xFF00) | (bits << 8 & 0xFF0000) | bits << 24;
+      }
+      std::memcpy(&bytes_[place.first], &bits, sizeof bits);
     } else {
       StoreByBytes(place, value);
     }
   }
-  void Set(const Bit& bit);
-  void Clear(const Bit& bit);
+  void Set(const Bit& bit) { bytes_.at(IndexOf(bit)) |= static_cast<char>(bit.mask); }
+  void Clear(const Bit& bit) { bytes_.at(IndexOf(bit)) &= static_cast<char>(~bit.mask); }
 
  private:
   void StoreByBytes(const Bytes& place, int32_t value);
