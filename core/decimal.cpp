@@ -1,6 +1,7 @@
 #include "core/decimal.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "core/text.h"
@@ -73,14 +74,13 @@ int64_t ScaleDecimal(std::string_view text, int decimals) {
   if (at != end && (*at == '-' || *at == '+')) ++at;
 
   const char* const digits = at;
-  const auto the_long_way = [&] { return ScaleWithExponent(digits, end, negative, decimals); };
-  if (decimals < 0) return the_long_way();
+  if (decimals < 0) return ScaleWithExponent(digits, end, negative, decimals);
 
   const int64_t limit = LimitOf(negative);
   int64_t magnitude = 0;
   for (; at != end && IsDigit(*at); ++at) {
     magnitude = magnitude * 10 + (*at - '0');
-    if (magnitude > limit) return the_long_way();
+    if (magnitude > limit) return ScaleWithExponent(digits, end, negative, decimals);
   }
   int places = decimals;  // still to take
   if (at != end && *at == '.') {
@@ -88,12 +88,19 @@ int64_t ScaleDecimal(std::string_view text, int decimals) {
       if (places == 0) continue;
       magnitude = magnitude * 10 + (*at - '0');
       --places;
-      if (magnitude > limit) return the_long_way();
+      if (magnitude > limit) return ScaleWithExponent(digits, end, negative, decimals);
     }
   }
-  if (at != end && (*at == 'e' || *at == 'E')) return the_long_way();
-  for (; places > 0 && magnitude != 0; --places) {
-    magnitude *= 10;
+  if (at != end && (*at == 'e' || *at == 'E')) {
+    return ScaleWithExponent(digits, end, negative, decimals);
+  }
+  // The places that the text has no digits for: as the magnitude lies within 32 bits, a power of
+  // ten up to 10^9 cannot take it beyond 64.
+  constexpr int64_t kPowersOfTen[] = {1,       10,        100,        1'000,       10'000,
+                                      100'000, 1'000'000, 10'000'000, 100'000'000, 1'000'000'000};
+  if (magnitude != 0 && places > 0) {
+    if (places >= static_cast<int>(std::size(kPowersOfTen))) return kBeyond;
+    magnitude *= kPowersOfTen[places];
     if (magnitude > limit) return kBeyond;
   }
   return negative ? -magnitude : magnitude;

@@ -1,6 +1,7 @@
 #include "encoder/common/encoder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -119,6 +120,7 @@ std::optional<std::string> FillRecord(const PreparedEncoder& encoder,
     }
     if (!refusal.empty()) return Join({step.field->title, " \"", Trim(text), "\" ", refusal});
     if (step.bit.mask != 0) line.record.Set(step.bit);
+    if (!step.has_marks) continue;
     for (const Mark& mark : step.field->marks) {
       if (line.Untrimmed({mark.column, 1}).starts_with(mark.character)) line.record.Set(mark.bit);
     }
@@ -219,6 +221,7 @@ PreparedEncoder::PreparedEncoder(const Encoder& described, const Settings& given
                         .tested_apart = field.given_by.has_value(),
                         .absence = field.absence,
                         .has_conditions = !field.conditions.empty(),
+                        .has_marks = !field.marks.empty(),
                         .kind = conversion.kind(),
                         .decimals = DecimalsOf(conversion.ScaleIn(settings)),
                         .first_code = codes_.size(),
@@ -232,14 +235,33 @@ PreparedEncoder::PreparedEncoder(const Encoder& described, const Settings& given
   }
   // Layouts of one code keep their order, since the first whose condition holds takes a line.
   std::ranges::stable_sort(types_, {}, &LineType::key);
+
+  first_of_key_.assign(std::bit_ceil(2 * types_.size() + 1), -1);
+  for (size_t index = 0; index < types_.size(); ++index) {
+    if (index > 0 && types_[index].key == types_[index - 1].key) continue;
+    size_t slot = SlotOf(types_[index].key);
+    while (first_of_key_[slot] >= 0) slot = (slot + 1) & (first_of_key_.size() - 1);
+    first_of_key_[slot] = static_cast<int>(index);
+  }
+}
+
+size_t PreparedEncoder::SlotOf(uint64_t key) const {
+  // Fibonacci hashing: the high bits of the key times 2^64 over the golden ratio.
+  const int bits = std::countr_zero(first_of_key_.size());
+  return bits == 0 ? 0 : static_cast<size_t>((key * 0x9E3779B97F4A7C15) >> (64 - bits));
 }
 
 const PreparedEncoder::LineType* PreparedEncoder::Find(const Line& line) const {
   const uint64_t key = CodeKey(LineCodeOf(line.text));
-  for (auto type = std::ranges::lower_bound(types_, key, {}, &LineType::key);
-       type != types_.end() && type->key == key; ++type) {
-    const std::optional<Condition>& condition = type->encoder->condition;
-    if (!condition || condition->HoldsFor(line)) return &*type;
+  for (size_t slot = SlotOf(key); first_of_key_[slot] >= 0;
+       slot = (slot + 1) & (first_of_key_.size() - 1)) {
+    auto type = types_.begin() + first_of_key_[slot];
+    if (type->key != key) continue;
+    for (; type != types_.end() && type->key == key; ++type) {
+      const std::optional<Condition>& condition = type->encoder->condition;
+      if (!condition || condition->HoldsFor(line)) return &*type;
+    }
+    return nullptr;
   }
   return nullptr;
 }

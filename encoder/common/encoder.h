@@ -67,6 +67,7 @@ class PreparedEncoder {
     bool tested_apart;
     Absence absence;
     bool has_conditions;
+    bool has_marks;
     Conversion::Kind kind;
     int decimals;       // of a number, in these settings
     size_t first_code;  // of a code list
@@ -105,7 +106,12 @@ class PreparedEncoder {
   const Settings& settings;
 
  private:
+  size_t SlotOf(uint64_t key) const;
+
   std::vector<LineType> types_;  // by key; those of one key in the order of the list
+  // The index of the first type of each key, or -1, at the key's hash or after it: every line is
+  // looked up, and a hash finds most at the first try.
+  std::vector<int> first_of_key_;
   std::vector<Step> steps_;
   std::vector<CodeText> codes_;
 };

@@ -56,13 +56,17 @@ class ProgramRecord {
   void Store(const Bytes& place, int32_t value) {
     if (place.count == 0) return;
     if (place.end() > kMaxSize) throw std::out_of_range("a value beyond the record");
-    // Most values fill four bytes, which are stored at once: this machine's order is little-endian.
+    // Most values fill four or two bytes, which are stored at once. This machine's byte order is
+    // little-endian.
     static_assert(std::endian::native == std::endian::little);
-    if (place.count == sizeof value) {
+    const bool swaps = order_ == ByteOrder::kBigEndian;
+    if (place.count == 4) {
       auto bits = static_cast<uint32_t>(value);
-      if (order_ == ByteOrder::kBigEndian) {
-        bits = bits >> 24 | (bits >> 8 & 0xFF00) | (bits << 8 & 0xFF0000) | bits << 24;
-      }
+      if (swaps) bits = bits >> 24 | (bits >> 8 & 0xFF00) | (bits << 8 & 0xFF0000) | bits << 24;
+      std::memcpy(&bytes_[place.first], &bits, sizeof bits);
+    } else if (place.count == 2) {
+      auto bits = static_cast<uint16_t>(value);
+      if (swaps) bits = static_cast<uint16_t>(bits >> 8 | bits << 8);
       std::memcpy(&bytes_[place.first], &bits, sizeof bits);
     } else {
       StoreByBytes(place, value);
