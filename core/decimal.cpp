@@ -23,6 +23,10 @@ int TakeExponent(const char*& at, const char* end) {
   return negative ? -exponent : exponent;
 }
 
+// Ten to the power of the index, as far as 32 bits reach.
+constexpr int64_t kPowersOfTen[] = {1,       10,        100,        1'000,       10'000,
+                                    100'000, 1'000'000, 10'000'000, 100'000'000, 1'000'000'000};
+
 // Beyond either end of the 32-bit range.
 constexpr int64_t kBeyond = int64_t{1} << 32;
 
@@ -96,8 +100,6 @@ int64_t ScaleDecimal(std::string_view text, int decimals) {
   }
   // The places that the text has no digits for: as the magnitude lies within 32 bits, a power of
   // ten up to 10^9 cannot take it beyond 64.
-  constexpr int64_t kPowersOfTen[] = {1,       10,        100,        1'000,       10'000,
-                                      100'000, 1'000'000, 10'000'000, 100'000'000, 1'000'000'000};
   if (magnitude != 0 && places > 0) {
     if (places >= static_cast<int>(std::size(kPowersOfTen))) return kBeyond;
     magnitude *= kPowersOfTen[places];
