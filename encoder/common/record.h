@@ -56,11 +56,13 @@ class ProgramRecord {
   void Store(const Bytes& place, int32_t value) {
     if (place.count == 0) return;
     if (place.end() > kMaxSize) throw std::out_of_range("a value beyond the record");
-    // Most values fill four or two bytes, which are stored at once. This machine's byte order is
-    // little-endian.
+    // Most values fill one, two or four bytes, which are stored at once. This machine's byte order
+    // is little-endian.
     static_assert(std::endian::native == std::endian::little);
     const bool swaps = order_ == ByteOrder::kBigEndian;
-    if (place.count == 4) {
+    if (place.count == 1) {
+      bytes_[place.first] = static_cast<char>(value);
+    } else if (place.count == 4) {
       auto bits = static_cast<uint32_t>(value);
       if (swaps) bits = bits >> 24 | (bits >> 8 & 0xFF00) | (bits << 8 & 0xFF0000) | bits << 24;
       std::memcpy(&bytes_[place.first], &bits, sizeof bits);
