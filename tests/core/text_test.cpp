@@ -53,6 +53,19 @@ TEST(Block, HasOnlyLinesThatAreEnded) {
   EXPECT_TRUE(SplitBlock("rest").empty());
 }
 
+// Line ends are searched many characters at a time, so each place in a run of them is tried.
+TEST(Block, FindsALineEndWhereverItLies) {
+  for (size_t length = 0; length < 40; ++length) {
+    for (size_t end = 0; end < length; ++end) {
+      std::string block(length, 'x');
+      block[end] = '\n';
+      const std::vector<std::string_view> lines = SplitBlock(block);
+      ASSERT_EQ(lines.size(), 1u) << length << " " << end;
+      EXPECT_EQ(lines[0].size(), end) << length;
+    }
+  }
+}
+
 TEST(LineCode, HoldsTheLowByteFirst) {
   EXPECT_EQ(LineTypeOf("B802"), 0x2B8);
   EXPECT_EQ(LineTypeOf("0100"), 0x01);

@@ -124,6 +124,41 @@ TEST_P(EveryEncoder, BeginsAnewAtAHeadLine) {
   EXPECT_EQ(Encoded(program + head), Encoded(head));
 }
 
+// The file has room for records by the text's length, which lines as short as their code exceed
+// many times over: none of their records may be lost.
+TEST_P(EveryEncoder, TakesFarMoreLinesThanItsLengthSuggests) {
+  const std::string head = Line(encoder.head_code);
+  const size_t record_size = encoder.format.record_size;
+  constexpr size_t kCopies = 300;
+  // The records follow the header and a setup block, if the file has one; the head's comes first.
+  size_t first_line_record = encoder.format.header_size + record_size;
+  if (encoder.format.sections.front().content == encoder::Section::kSetupBlock) {
+    first_line_record += 250;
+  }
+  int tried = 0;
+  for (const encoder::LineEncoder& type : encoder.lines) {
+    const std::string line = Join({type.line_code, "\n"});
+    std::string alone, once, copies;
+    // A line that gives one record and nothing else.
+    if (type.line_code == encoder.head_code || EncodeProgram(encoder, settings, head, "", alone) ||
+        EncodeProgram(encoder, settings, head + line, "", once) ||
+        once.size() != alone.size() + record_size) {
+      continue;
+    }
+    std::string program = head;
+    for (size_t copy = 0; copy < kCopies; ++copy) program += line;
+    ASSERT_FALSE(EncodeProgram(encoder, settings, program, "", copies)) << type.line_code;
+    ASSERT_EQ(copies.size(), alone.size() + kCopies * record_size) << type.line_code;
+    const std::string record = once.substr(first_line_record, record_size);
+    for (size_t copy = 0; copy < kCopies; ++copy) {
+      ASSERT_EQ(copies.substr(first_line_record + copy * record_size, record_size), record)
+          << type.line_code << " " << copy;
+    }
+    if (++tried == 3) break;
+  }
+  EXPECT_EQ(tried, 3);
+}
+
 TEST_P(EveryEncoder, CutsTheNameToItsField) {
   const std::string file = Encoded(program, "ä\t" + std::string(100, 'x'));
   EXPECT_EQ(file.substr(79, 59), '\0' + ("ä\t" + std::string(54, 'x')) + '\1' + '\0');
