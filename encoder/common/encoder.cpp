@@ -211,7 +211,8 @@ PreparedEncoder::PreparedEncoder(const Encoder& described, const Settings& given
   for (const LineEncoder& line : encoder.lines) {
     if (line.line_code.size() > kLineCodeWidth) continue;  // no line has such a code
     const uint64_t key = CodeKey(line.line_code);
-    types_.push_back({key, LineTypeOf(line.line_code), key == head_key, &line, steps_.size(),
+    const Condition* condition = line.condition ? &*line.condition : nullptr;
+    types_.push_back({key, LineTypeOf(line.line_code), key == head_key, condition, steps_.size(),
                       line.layout.fields.size()});
     for (const Field& field : line.layout.fields) {
       const Conversion& conversion = field.conversion;
@@ -237,18 +238,13 @@ PreparedEncoder::PreparedEncoder(const Encoder& described, const Settings& given
   std::ranges::stable_sort(types_, {}, &LineType::key);
 
   first_of_key_.assign(std::bit_ceil(2 * types_.size() + 1), -1);
+  slot_bits_ = std::countr_zero(first_of_key_.size());
   for (size_t index = 0; index < types_.size(); ++index) {
     if (index > 0 && types_[index].key == types_[index - 1].key) continue;
     size_t slot = SlotOf(types_[index].key);
     while (first_of_key_[slot] >= 0) slot = (slot + 1) & (first_of_key_.size() - 1);
     first_of_key_[slot] = static_cast<int>(index);
   }
-}
-
-size_t PreparedEncoder::SlotOf(uint64_t key) const {
-  // Fibonacci hashing: the high bits of the key times 2^64 over the golden ratio.
-  const int bits = std::countr_zero(first_of_key_.size());
-  return bits == 0 ? 0 : static_cast<size_t>((key * 0x9E3779B97F4A7C15) >> (64 - bits));
 }
 
 const PreparedEncoder::LineType* PreparedEncoder::Find(const Line& line) const {
@@ -258,8 +254,7 @@ const PreparedEncoder::LineType* PreparedEncoder::Find(const Line& line) const {
     auto type = types_.begin() + first_of_key_[slot];
     if (type->key != key) continue;
     for (; type != types_.end() && type->key == key; ++type) {
-      const std::optional<Condition>& condition = type->encoder->condition;
-      if (!condition || condition->HoldsFor(line)) return &*type;
+      if (!type->condition || type->condition->HoldsFor(line)) return &*type;
     }
     return nullptr;
   }

@@ -87,7 +87,7 @@ class PreparedEncoder {
     uint64_t key;  // of the line code
     int type;
     bool begins_program;
-    const LineEncoder* encoder;
+    const Condition* condition;  // none if the layout takes every line of its code
     size_t first_step;
     size_t step_count;
   };
@@ -106,12 +106,17 @@ class PreparedEncoder {
   const Settings& settings;
 
  private:
-  size_t SlotOf(uint64_t key) const;
+  size_t SlotOf(uint64_t key) const {
+    // Fibonacci hashing: the high bits of the key times 2^64 over the golden ratio.
+    return slot_bits_ == 0 ? 0
+                           : static_cast<size_t>((key * 0x9E3779B97F4A7C15) >> (64 - slot_bits_));
+  }
 
   std::vector<LineType> types_;  // by key; those of one key in the order of the list
   // The index of the first type of each key, or -1, at the key's hash or after it: every line is
   // looked up, and a hash finds most at the first try.
   std::vector<int> first_of_key_;
+  int slot_bits_ = 0;  // of an index into it
   std::vector<Step> steps_;
   std::vector<CodeText> codes_;
 };
