@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
+#include <utility>
 
 namespace qvr::encoder {
 namespace {
@@ -59,6 +61,14 @@ uint64_t CodeKey(std::string_view code) {
 
 using Step = PreparedEncoder::Step;
 
+// A number of a table in the few bits that a step has for it. No table of a control comes near
+// their limits; one beyond them is broken.
+template <typename Small>
+Small Narrowed(auto value) {
+  if (!std::in_range<Small>(value)) throw std::logic_error("a row of a layout too wide for a step");
+  return static_cast<Small>(value);
+}
+
 // `tested` is the text by which the row's presence is judged.
 bool Applies(const Step& step, std::string_view tested, const Line& line) {
   if (tested.empty() && step.absence != kNeverAbsent) return false;
@@ -90,15 +100,15 @@ std::optional<std::string> FillRecord(const PreparedEncoder& encoder,
   for (const Step& step : encoder.StepsOf(type)) {
     const bool is_number = step.kind == Conversion::Kind::kNumber;
     const std::string_view text =
-        is_number ? NumberText(line, step.column) : line.Text(step.column);
-    const std::string_view tested = step.tested_apart ? line.Text(step.tested)
+        is_number ? NumberText(line, step.column()) : line.Text(step.column());
+    const std::string_view tested = step.tested_apart ? line.Text(step.tested())
                                     : is_number       ? PresenceOf(text)
                                                       : text;
     if (!Applies(step, tested, line)) continue;
     std::string_view refusal;
     switch (step.kind) {
       case Conversion::Kind::kNumber:
-        refusal = StoreDecimal(line.record, text, step.decimals, step.bytes);
+        refusal = StoreDecimal(line.record, text, step.decimals, step.bytes());
         break;
       case Conversion::Kind::kCodes: {
         int value = 0;
@@ -108,18 +118,18 @@ std::optional<std::string> FillRecord(const PreparedEncoder& encoder,
             break;
           }
         }
-        line.record.Store(step.bytes, value);
+        line.record.Store(step.bytes(), value);
         break;
       }
       case Conversion::Kind::kFunction: {
-        Cell cell = {line, text, step.bytes};
+        Cell cell = {line, text, step.bytes()};
         step.field->conversion(cell);
         refusal = cell.refusal;
         break;
       }
     }
     if (!refusal.empty()) return Join({step.field->title, " \"", Trim(text), "\" ", refusal});
-    if (step.bit.mask != 0) line.record.Set(step.bit);
+    if (step.bit_mask != 0) line.record.Set(step.bit());
     if (!step.has_marks) continue;
     for (const Mark& mark : step.field->marks) {
       if (line.Untrimmed({mark.column, 1}).starts_with(mark.character)) line.record.Set(mark.bit);
@@ -216,19 +226,24 @@ PreparedEncoder::PreparedEncoder(const Encoder& described, const Settings& given
                       line.layout.fields.size()});
     for (const Field& field : line.layout.fields) {
       const Conversion& conversion = field.conversion;
+      const Column tested = field.given_by.value_or(field.column);
       steps_.push_back({.field = &field,
-                        .column = field.column,
-                        .tested = field.given_by.value_or(field.column),
-                        .tested_apart = field.given_by.has_value(),
-                        .absence = field.absence,
-                        .has_conditions = !field.conditions.empty(),
-                        .has_marks = !field.marks.empty(),
+                        .first_code = Narrowed<uint32_t>(codes_.size()),
+                        .code_count = Narrowed<uint16_t>(conversion.codes().size()),
+                        .column_start = Narrowed<uint8_t>(field.column.start),
+                        .column_width = Narrowed<uint8_t>(field.column.width),
+                        .tested_start = Narrowed<uint8_t>(tested.start),
+                        .tested_width = Narrowed<uint8_t>(tested.width),
+                        .bytes_first = Narrowed<uint8_t>(field.bytes.first),
+                        .bytes_count = Narrowed<uint8_t>(field.bytes.count),
+                        .bit_byte = Narrowed<uint8_t>(field.bit.byte),
+                        .bit_mask = Narrowed<uint8_t>(field.bit.mask),
+                        .decimals = Narrowed<int8_t>(DecimalsOf(conversion.ScaleIn(settings))),
                         .kind = conversion.kind(),
-                        .decimals = DecimalsOf(conversion.ScaleIn(settings)),
-                        .first_code = codes_.size(),
-                        .code_count = conversion.codes().size(),
-                        .bytes = field.bytes,
-                        .bit = field.bit});
+                        .absence = field.absence,
+                        .tested_apart = field.given_by.has_value(),
+                        .has_conditions = !field.conditions.empty(),
+                        .has_marks = !field.marks.empty()});
       for (const Code& code : conversion.codes()) {
         codes_.push_back({code.word.TextIn(settings), code.value});
       }

@@ -59,21 +59,31 @@ class PreparedEncoder {
   PreparedEncoder(const PreparedEncoder&) = delete;
   PreparedEncoder& operator=(const PreparedEncoder&) = delete;
 
-  // A row of a layout.
+  // A row of a layout, in a few bytes: the lines of a program take turns among many layouts, and
+  // each of their rows is read for every line, so that the rows of all should stay in the cache.
   struct Step {
-    const Field* field;  // for its title, its conversion if a function, its marks and conditions
-    Column column;
-    Column tested;  // the column whose text tells whether the row applies
-    bool tested_apart;
+    Column column() const { return {column_start, column_width}; }
+    Column tested() const { return {tested_start, tested_width}; }
+    Bytes bytes() const { return {bytes_first, bytes_count}; }
+    Bit bit() const { return {bit_byte, bit_mask}; }
+
+    const Field* field;   // for its title, its conversion if a function, its marks and conditions
+    uint32_t first_code;  // of a code list
+    uint16_t code_count;
+    uint8_t column_start;
+    uint8_t column_width;
+    uint8_t tested_start;  // the column whose text tells whether the row applies
+    uint8_t tested_width;
+    uint8_t bytes_first;
+    uint8_t bytes_count;
+    uint8_t bit_byte;
+    uint8_t bit_mask;
+    int8_t decimals;  // of a number, in these settings
+    Conversion::Kind kind;
     Absence absence;
+    bool tested_apart;
     bool has_conditions;
     bool has_marks;
-    Conversion::Kind kind;
-    int decimals;       // of a number, in these settings
-    size_t first_code;  // of a code list
-    size_t code_count;
-    Bytes bytes;
-    Bit bit;
   };
 
   // A word of a code list, in these settings.

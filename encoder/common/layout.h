@@ -8,6 +8,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -26,7 +27,7 @@ struct Code {
 // cell. See conversions.h; a plain function serves as well.
 class Conversion {
  public:
-  enum class Kind { kNumber, kCodes, kFunction };
+  enum class Kind : uint8_t { kNumber, kCodes, kFunction };
 
   template <std::invocable<Cell&> Function>
   Conversion(Function function) : kind_(Kind::kFunction), function_(std::move(function)) {}
@@ -58,7 +59,7 @@ class Conversion {
   std::vector<Code> codes_;  // for a code list
 };
 
-enum Absence { kBlankIsAbsent, kStarIsAbsent, kNeverAbsent };
+enum Absence : uint8_t { kBlankIsAbsent, kStarIsAbsent, kNeverAbsent };
 
 // Presence is judged by this column in place of the field's own: a value by its address letter.
 struct GivenBy {
