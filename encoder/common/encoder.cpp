@@ -95,9 +95,9 @@ std::string_view PresenceOf(std::string_view number_text) {
 }
 
 // Returns the reason if a field is refused.
-std::optional<std::string> FillRecord(const PreparedEncoder& encoder,
+std::optional<std::string> FillRecord(const PreparedEncoder& prepared,
                                       const PreparedEncoder::LineType& type, Line& line) {
-  for (const Step& step : encoder.StepsOf(type)) {
+  for (const Step& step : prepared.StepsOf(type)) {
     const bool is_number = step.kind == Conversion::Kind::kNumber;
     const std::string_view text =
         is_number ? NumberText(line, step.column()) : line.Text(step.column());
@@ -112,7 +112,7 @@ std::optional<std::string> FillRecord(const PreparedEncoder& encoder,
         break;
       case Conversion::Kind::kCodes: {
         int value = 0;
-        for (const PreparedEncoder::CodeText& code : encoder.CodesOf(step)) {
+        for (const PreparedEncoder::CodeText& code : prepared.CodesOf(step)) {
           if (Equals(code.text, text)) {
             value = code.value;
             break;
@@ -138,16 +138,16 @@ std::optional<std::string> FillRecord(const PreparedEncoder& encoder,
   return std::nullopt;
 }
 
-std::optional<Failure> EncodeLines(const PreparedEncoder& encoder, std::string_view text,
+std::optional<Failure> EncodeLines(const PreparedEncoder& prepared, std::string_view text,
                                    Program& program) {
-  const FileFormat& format = encoder.encoder.format;
+  const FileFormat& format = prepared.encoder.format;
   // One record serves every line in turn.
   ProgramRecord record(format.record_size, format.byte_order);
   std::string_view line_text;
   for (size_t number = 1; TakeLine(text, line_text); ++number) {
     record.Reset();
-    Line line = {line_text, encoder.settings, record, program.unit, program.tool_list};
-    const PreparedEncoder::LineType* type = encoder.Find(line);
+    Line line = {line_text, prepared.settings, record, program.unit, program.tool_list};
+    const PreparedEncoder::LineType* type = prepared.Find(line);
     if (!type) continue;
 
     if (type->begins_program) {
@@ -157,7 +157,7 @@ std::optional<Failure> EncodeLines(const PreparedEncoder& encoder, std::string_v
     // A record begins with the two bytes of its line code; a layout may put a number in the second.
     record.Store(Byte(0), type->type);
     record.Store(Byte(1), type->type >> 8);
-    if (const std::optional<std::string> reason = FillRecord(encoder, *type, line)) {
+    if (const std::optional<std::string> reason = FillRecord(prepared, *type, line)) {
       return Failure{Error::kInvalidData, Join({"line ", std::to_string(number), ": ", *reason})};
     }
     program.records.Append(record);
@@ -217,6 +217,10 @@ LineEncoders operator+(LineEncoders first, LineEncoders second) {
 
 PreparedEncoder::PreparedEncoder(const Encoder& described, const Settings& given)
     : encoder(described), settings(given) {
+  // A line's record is kept in, and copied from, room of the largest size.
+  if (encoder.format.record_size > ProgramRecord::kMaxSize) {
+    throw std::logic_error("a record larger than any control's");
+  }
   const uint64_t head_key = CodeKey(encoder.head_code);
   for (const LineEncoder& line : encoder.lines) {
     if (line.line_code.size() > kLineCodeWidth) continue;  // no line has such a code
@@ -283,12 +287,12 @@ Settings LoadSettings(const Encoder& encoder, FileSystem& files, Loader& loader)
           .length_unit_factor = EqualsIgnoringCase(Trim(common.spec), "MM") ? 1 : 10};
 }
 
-std::optional<Failure> EncodeProgram(const PreparedEncoder& encoder, std::string_view text,
+std::optional<Failure> EncodeProgram(const PreparedEncoder& prepared, std::string_view text,
                                      std::string_view name, std::string& file) {
-  const FileFormat& format = encoder.encoder.format;
+  const FileFormat& format = prepared.encoder.format;
   Program program = {RecordList(format.record_size, text.size() / kLineWidth)};
-  if (auto failure = EncodeLines(encoder, text, program)) return failure;
-  return AssembleProgramFile(encoder.encoder.format, program, name, file);
+  if (auto failure = EncodeLines(prepared, text, program)) return failure;
+  return AssembleProgramFile(format, program, name, file);
 }
 
 std::optional<Failure> EncodeProgram(const Encoder& encoder, const Settings& settings,
@@ -297,15 +301,15 @@ std::optional<Failure> EncodeProgram(const Encoder& encoder, const Settings& set
   return EncodeProgram(PreparedEncoder(encoder, settings), text, name, file);
 }
 
-std::optional<Failure> WriteProgramFile(const PreparedEncoder& encoder, FileSystem& files,
+std::optional<Failure> WriteProgramFile(const PreparedEncoder& prepared, FileSystem& files,
                                         std::string_view text, std::string_view name,
                                         std::string_view target) {
-  const std::string_view extension = encoder.encoder.format.extension;
+  const std::string_view extension = prepared.encoder.format.extension;
   if (target.size() < extension.size() || target.find('\0') != std::string_view::npos) {
     return Failure{Error::kInvalidName, Join({"\"", target, "\" is no path for a program file"})};
   }
   std::string file;
-  if (auto failure = EncodeProgram(encoder, text, name, file)) return failure;
+  if (auto failure = EncodeProgram(prepared, text, name, file)) return failure;
 
   const std::string path = Join({Left(target, target.size() - extension.size()), extension});
   const Error error = files.Replace(path, file);

@@ -56,6 +56,10 @@ Settings LoadSettings(const Encoder& encoder, FileSystem& files, Loader& loader)
 class PreparedEncoder {
  public:
   PreparedEncoder(const Encoder& encoder, const Settings& settings);
+  // It would outlive them.
+  PreparedEncoder(Encoder&&, const Settings&) = delete;
+  PreparedEncoder(const Encoder&, Settings&&) = delete;
+  PreparedEncoder(Encoder&&, Settings&&) = delete;
   PreparedEncoder(const PreparedEncoder&) = delete;
   PreparedEncoder& operator=(const PreparedEncoder&) = delete;
 
@@ -137,7 +141,7 @@ struct Failure {
 };
 
 // Puts the bytes of the program file into `file`, or says why the program cannot be represented.
-std::optional<Failure> EncodeProgram(const PreparedEncoder& encoder, std::string_view text,
+std::optional<Failure> EncodeProgram(const PreparedEncoder& prepared, std::string_view text,
                                      std::string_view name, std::string& file);
 std::optional<Failure> EncodeProgram(const Encoder& encoder, const Settings& settings,
                                      std::string_view text, std::string_view name,
@@ -145,7 +149,7 @@ std::optional<Failure> EncodeProgram(const Encoder& encoder, const Settings& set
 
 // Writes the program file to the target path, whose last three characters become the extension.
 // After a failure a file that was there is as it was.
-std::optional<Failure> WriteProgramFile(const PreparedEncoder& encoder, FileSystem& files,
+std::optional<Failure> WriteProgramFile(const PreparedEncoder& prepared, FileSystem& files,
                                         std::string_view text, std::string_view name,
                                         std::string_view target);
 

@@ -40,7 +40,7 @@ class Conversion {
 
   Kind kind() const { return kind_; }
 
-  // A number's scale in these settings.
+  // A number's scale in these settings; 1 for any other conversion.
   int ScaleIn(const Settings& settings) const {
     return is_length_ ? scale_ * settings.length_unit_factor : scale_;
   }

@@ -2,7 +2,6 @@
 
 namespace qvr::encoder {
 
-// Multiplies, as a build for size divides even by a constant with the division instruction.
 int DecimalsOf(int scale) {
   int decimals = 0;
   for (int64_t power = 1; power < scale; power *= 10) ++decimals;

@@ -72,8 +72,7 @@ struct Line {
 // The count of decimals of a power of ten: 3 for 1000.
 int DecimalsOf(int scale);
 
-// Whether the value fits the bytes signed or unsigned. It shifts, as a build for size divides even
-// by a constant with the division instruction, slow as few others are.
+// Whether the value fits the bytes signed or unsigned.
 constexpr bool Fits(int64_t value, const Bytes& place) {
   const int64_t range = int64_t{1} << (8 * place.count);
   return value >= -(range >> 1) && value < range;

@@ -34,6 +34,9 @@ TEST(Decimal, ScalesExactlyAndCutsTowardZero) {
       {"-2147483.648", 3, -2147483648},
       {"2147483.648", 3, std::nullopt},
       {"1e99999999", 0, std::nullopt},
+      {"2", 9, 2000000000},
+      {"1", 10, std::nullopt},
+      {"0", 12, 0},
   };
   for (const auto& c : kCases) {
     const int64_t scaled = ScaleDecimal(c.text, c.decimals);
