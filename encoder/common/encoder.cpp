@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -60,6 +61,7 @@ uint64_t CodeKey(std::string_view code) {
 }
 
 using Step = PreparedEncoder::Step;
+static_assert(sizeof(Step) <= 32, "two rows to a cache line");
 
 // A number of a table in the few bits that a step has for it. No table of a control comes near
 // their limits; one beyond them is broken.
@@ -70,12 +72,13 @@ Small Narrowed(auto value) {
 }
 
 // `tested` is the text by which the row's presence is judged.
-bool Applies(const Step& step, std::string_view tested, const Line& line) {
+bool Applies(const PreparedEncoder& prepared, const Step& step, std::string_view tested,
+             const Line& line) {
   if (tested.empty() && step.absence != kNeverAbsent) return false;
   if (step.absence == kStarIsAbsent && Equals(tested, kStar)) return false;
-  return !step.has_conditions || std::ranges::all_of(step.field->conditions, [&](const auto& c) {
-    return c.HoldsFor(line);
-  });
+  return step.condition_count == 0 ||
+         std::ranges::all_of(prepared.ConditionsOf(step),
+                             [&](const Condition& condition) { return condition.HoldsFor(line); });
 }
 
 // A number's text as the engine reads it: from its first character that is no blank to the end of
@@ -104,7 +107,7 @@ std::optional<std::string> FillRecord(const PreparedEncoder& prepared,
     const std::string_view tested = step.tested_apart ? line.Text(step.tested())
                                     : is_number       ? PresenceOf(text)
                                                       : text;
-    if (!Applies(step, tested, line)) continue;
+    if (!Applies(prepared, step, tested, line)) continue;
     std::string_view refusal;
     switch (step.kind) {
       case Conversion::Kind::kNumber:
@@ -234,6 +237,7 @@ PreparedEncoder::PreparedEncoder(const Encoder& described, const Settings& given
       steps_.push_back({.field = &field,
                         .first_code = Narrowed<uint32_t>(codes_.size()),
                         .code_count = Narrowed<uint16_t>(conversion.codes().size()),
+                        .first_condition = Narrowed<uint16_t>(conditions_.size()),
                         .column_start = Narrowed<uint8_t>(field.column.start),
                         .column_width = Narrowed<uint8_t>(field.column.width),
                         .tested_start = Narrowed<uint8_t>(tested.start),
@@ -246,8 +250,9 @@ PreparedEncoder::PreparedEncoder(const Encoder& described, const Settings& given
                         .kind = conversion.kind(),
                         .absence = field.absence,
                         .tested_apart = field.given_by.has_value(),
-                        .has_conditions = !field.conditions.empty(),
+                        .condition_count = Narrowed<uint8_t>(field.conditions.size()),
                         .has_marks = !field.marks.empty()});
+      std::ranges::copy(field.conditions, std::back_inserter(conditions_));
       for (const Code& code : conversion.codes()) {
         codes_.push_back({code.word.TextIn(settings), code.value});
       }

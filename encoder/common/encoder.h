@@ -71,9 +71,10 @@ class PreparedEncoder {
     Bytes bytes() const { return {bytes_first, bytes_count}; }
     Bit bit() const { return {bit_byte, bit_mask}; }
 
-    const Field* field;   // for its title, its conversion if a function, its marks and conditions
+    const Field* field;   // for its title, its conversion if a function, and its marks
     uint32_t first_code;  // of a code list
     uint16_t code_count;
+    uint16_t first_condition;
     uint8_t column_start;
     uint8_t column_width;
     uint8_t tested_start;  // the column whose text tells whether the row applies
@@ -86,7 +87,7 @@ class PreparedEncoder {
     Conversion::Kind kind;
     Absence absence;
     bool tested_apart;
-    bool has_conditions;
+    uint8_t condition_count;
     bool has_marks;
   };
 
@@ -115,6 +116,9 @@ class PreparedEncoder {
   std::span<const CodeText> CodesOf(const Step& step) const {
     return {codes_.data() + step.first_code, step.code_count};
   }
+  std::span<const Condition> ConditionsOf(const Step& step) const {
+    return {conditions_.data() + step.first_condition, step.condition_count};
+  }
 
   const Encoder& encoder;
   const Settings& settings;
@@ -133,6 +137,7 @@ class PreparedEncoder {
   int slot_bits_ = 0;  // of an index into it
   std::vector<Step> steps_;
   std::vector<CodeText> codes_;
+  std::vector<Condition> conditions_;  // of the rows, side by side for the same reason
 };
 
 struct Failure {
