@@ -8,6 +8,10 @@
 #include <stdexcept>
 #include <string_view>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace qvr::encoder {
 
 enum class ByteOrder { kLittleEndian, kBigEndian };
@@ -42,14 +46,23 @@ class ProgramRecord {
 
   ProgramRecord(size_t size, ByteOrder order) : size_(size), order_(order) {}
 
-  uint8_t operator[](size_t index) const { return static_cast<uint8_t>(bytes_.at(index)); }
+  uint8_t operator[](size_t index) const { return static_cast<uint8_t>(bytes_[Checked(index)]); }
   std::string_view bytes() const { return {bytes_.data(), size_}; }
 
   // The part of `place` that holds the `count` low bytes of its value.
   Bytes LowPart(Bytes place, size_t count) const;
 
-  // All zeros again, for the next line.
-  void Reset() { bytes_.fill(0); }
+  // All zeros again, for the next line. A fill of the array would start a string instruction, slow
+  // to start, or call the C library; for every line, sixteen bytes at a time cost less.
+  void Reset() {
+#ifdef __SSE2__
+    for (size_t i = 0; i < bytes_.size(); i += 16) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(&bytes_[i]), _mm_setzero_si128());
+    }
+#else
+    bytes_.fill(0);
+#endif
+  }
 
   // Stores as many of the value's low bytes as there is room for. Places and bits are passed by
   // reference: on Windows a copy goes through memory, and is read back before its stores are done.
@@ -74,18 +87,23 @@ class ProgramRecord {
       StoreByBytes(place, value);
     }
   }
-  void Set(const Bit& bit) { bytes_.at(IndexOf(bit)) |= static_cast<char>(bit.mask); }
-  void Clear(const Bit& bit) { bytes_.at(IndexOf(bit)) &= static_cast<char>(~bit.mask); }
+  void Set(const Bit& bit) { bytes_[Checked(IndexOf(bit))] |= static_cast<char>(bit.mask); }
+  void Clear(const Bit& bit) { bytes_[Checked(IndexOf(bit))] &= static_cast<char>(~bit.mask); }
 
  private:
   void StoreByBytes(const Bytes& place, int32_t value);
+
+  static size_t Checked(size_t index) {
+    if (index >= kMaxSize) throw std::out_of_range("a byte beyond the record");
+    return index;
+  }
 
   size_t IndexOf(const Bit& bit) const {
     const bool swaps = order_ == ByteOrder::kBigEndian && (bit.byte == 4 || bit.byte == 5);
     return swaps ? bit.byte ^ 1 : bit.byte;
   }
 
-  std::array<char, kMaxSize> bytes_{};
+  std::array<char, (kMaxSize + 15) / 16 * 16> bytes_{};  // whole sixteens, for Reset
   size_t size_;
   ByteOrder order_;
 };
