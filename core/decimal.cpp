@@ -67,45 +67,41 @@ int64_t ScaleWithExponent(const char* digits, const char* end, bool negative, in
 
 }  // namespace
 
-// Every number of a program passes through here. Most have no exponent, so their digits are scaled
-// in the one pass that reads them: the whole ones, and as many after the point as there are
-// decimals. A number with an exponent, or one that grows too large on the way, takes the long way.
-int64_t ScaleDecimal(std::string_view text, int decimals) {
-  const char* at = text.data();
-  const char* const end = at + text.size();
+// Every number of a program passes through here. Most have no exponent and few digits, so their
+// digits are read in one pass, and scaled once at the end: the whole ones, and as many after the
+// point as there are decimals. Up to nine whole digits and nine decimals, the sum cannot leave 64
+// bits. Any other number takes the long way.
+int64_t ScaleDecimal(const char* const first, const char* const end, int decimals) {
+  constexpr int kMostDigits = 9;
+  const char* at = first;
   while (at != end && IsSpace(*at)) ++at;
   const bool negative = at != end && *at == '-';
   if (at != end && (*at == '-' || *at == '+')) ++at;
 
   const char* const digits = at;
-  if (decimals < 0) return ScaleWithExponent(digits, end, negative, decimals);
-
-  const int64_t limit = LimitOf(negative);
-  int64_t magnitude = 0;
-  for (; at != end && IsDigit(*at); ++at) {
-    magnitude = magnitude * 10 + (*at - '0');
-    if (magnitude > limit) return ScaleWithExponent(digits, end, negative, decimals);
+  if (decimals < 0 || decimals > kMostDigits) {
+    return ScaleWithExponent(digits, end, negative, decimals);
   }
-  int places = decimals;  // still to take
+  uint64_t whole = 0;  // wraps, harmlessly, when there are too many digits to keep
+  for (; at != end && IsDigit(*at); ++at) whole = whole * 10 + (*at - '0');
+  if (at - digits > kMostDigits) return ScaleWithExponent(digits, end, negative, decimals);
+
+  uint64_t fraction = 0;
+  int places = decimals;  // that the fraction has no digits for
   if (at != end && *at == '.') {
     for (++at; at != end && IsDigit(*at); ++at) {
       if (places == 0) continue;
-      magnitude = magnitude * 10 + (*at - '0');
+      fraction = fraction * 10 + (*at - '0');
       --places;
-      if (magnitude > limit) return ScaleWithExponent(digits, end, negative, decimals);
     }
   }
   if (at != end && (*at == 'e' || *at == 'E')) {
     return ScaleWithExponent(digits, end, negative, decimals);
   }
-  // The places that the text has no digits for: as the magnitude lies within 32 bits, a power of
-  // ten up to 10^9 cannot take it beyond 64.
-  if (magnitude != 0 && places > 0) {
-    if (places >= static_cast<int>(std::size(kPowersOfTen))) return kBeyond;
-    magnitude *= kPowersOfTen[places];
-    if (magnitude > limit) return kBeyond;
-  }
-  return negative ? -magnitude : magnitude;
+  const uint64_t magnitude = whole * kPowersOfTen[decimals] + fraction * kPowersOfTen[places];
+  if (magnitude > static_cast<uint64_t>(LimitOf(negative))) return kBeyond;
+  const auto value = static_cast<int64_t>(magnitude);
+  return negative ? -value : value;
 }
 
 }  // namespace qvr

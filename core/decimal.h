@@ -11,8 +11,13 @@ namespace qvr {
 // Outside the signed 32-bit range when the result lies outside it, which IsInt32 tells.
 //
 // Every number of a program is read through this. It returns a plain number, since on Windows an
-// optional comes back through memory, and reading it there waits for the stores that made it.
-int64_t ScaleDecimal(std::string_view text, int decimals);
+// optional comes back through memory, and reading it there waits for the stores that made it. For
+// the same reason the text travels as the two ends of its characters, which go in registers.
+int64_t ScaleDecimal(const char* first, const char* end, int decimals);
+
+inline int64_t ScaleDecimal(std::string_view text, int decimals) {
+  return ScaleDecimal(text.data(), text.data() + text.size(), decimals);
+}
 
 constexpr bool IsInt32(int64_t value) { return value == static_cast<int32_t>(value); }
 

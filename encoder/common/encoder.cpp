@@ -60,6 +60,15 @@ uint64_t CodeKey(std::string_view code) {
   return key << 8 | code.size();
 }
 
+// The key of a line's code. The code of almost every line is its last four characters, which are
+// put together in one expression, and so read at once.
+uint64_t LineCodeKey(std::string_view line) {
+  if (line.size() < kLineCodeWidth) return CodeKey(line);
+  const auto* code = reinterpret_cast<const uint8_t*>(line.data() + line.size() - kLineCodeWidth);
+  return uint64_t{code[0]} << 32 | uint64_t{code[1]} << 24 | uint64_t{code[2]} << 16 |
+         uint64_t{code[3]} << 8 | kLineCodeWidth;
+}
+
 using Step = PreparedEncoder::Step;
 static_assert(sizeof(Step) <= 32, "two rows to a cache line");
 
@@ -121,18 +130,20 @@ std::optional<std::string> FillRecord(const PreparedEncoder& prepared,
             break;
           }
         }
-        line.record.Store(step.bytes(), value);
+        line.record.StoreWithin(step.bytes(), value);
         break;
       }
       case Conversion::Kind::kFunction: {
         Cell cell = {line, text, step.bytes()};
-        step.field->conversion(cell);
+        step.field->conversion.function()(cell);
         refusal = cell.refusal;
         break;
       }
     }
     if (!refusal.empty()) return Join({step.field->title, " \"", Trim(text), "\" ", refusal});
-    if (step.bit_mask != 0) line.record.Set(step.bit());
+    // A row without a bit has a mask of 0, which sets nothing, and costs less than telling it
+    // apart.
+    line.record.SetWithin(step.bit_index, step.bit_mask);
     if (!step.has_marks) continue;
     for (const Mark& mark : step.field->marks) {
       if (line.Untrimmed({mark.column, 1}).starts_with(mark.character)) line.record.Set(mark.bit);
@@ -232,6 +243,9 @@ PreparedEncoder::PreparedEncoder(const Encoder& described, const Settings& given
     types_.push_back({key, LineTypeOf(line.line_code), key == head_key, condition, steps_.size(),
                       line.layout.fields.size()});
     for (const Field& field : line.layout.fields) {
+      // The engine stores a row's value and sets its bit without checking them on each line.
+      ProgramRecord::CheckRoomFor(field.bytes);
+      ProgramRecord::CheckRoomFor(field.bit);
       const Conversion& conversion = field.conversion;
       const Column tested = field.given_by.value_or(field.column);
       steps_.push_back({.field = &field,
@@ -244,7 +258,8 @@ PreparedEncoder::PreparedEncoder(const Encoder& described, const Settings& given
                         .tested_width = Narrowed<uint8_t>(tested.width),
                         .bytes_first = Narrowed<uint8_t>(field.bytes.first),
                         .bytes_count = Narrowed<uint8_t>(field.bytes.count),
-                        .bit_byte = Narrowed<uint8_t>(field.bit.byte),
+                        .bit_index = Narrowed<uint8_t>(
+                            ProgramRecord::IndexOf(field.bit, encoder.format.byte_order)),
                         .bit_mask = Narrowed<uint8_t>(field.bit.mask),
                         .decimals = Narrowed<int8_t>(DecimalsOf(conversion.ScaleIn(settings))),
                         .kind = conversion.kind(),
@@ -272,7 +287,7 @@ PreparedEncoder::PreparedEncoder(const Encoder& described, const Settings& given
 }
 
 const PreparedEncoder::LineType* PreparedEncoder::Find(const Line& line) const {
-  const uint64_t key = CodeKey(LineCodeOf(line.text));
+  const uint64_t key = LineCodeKey(line.text);
   for (size_t slot = SlotOf(key); first_of_key_[slot] >= 0;
        slot = (slot + 1) & (first_of_key_.size() - 1)) {
     auto type = types_.begin() + first_of_key_[slot];

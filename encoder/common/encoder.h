@@ -69,7 +69,6 @@ class PreparedEncoder {
     Column column() const { return {column_start, column_width}; }
     Column tested() const { return {tested_start, tested_width}; }
     Bytes bytes() const { return {bytes_first, bytes_count}; }
-    Bit bit() const { return {bit_byte, bit_mask}; }
 
     const Field* field;   // for its title, its conversion if a function, and its marks
     uint32_t first_code;  // of a code list
@@ -81,7 +80,7 @@ class PreparedEncoder {
     uint8_t tested_width;
     uint8_t bytes_first;
     uint8_t bytes_count;
-    uint8_t bit_byte;
+    uint8_t bit_index;  // of the presence bit's byte in the record's byte order
     uint8_t bit_mask;
     int8_t decimals;  // of a number, in these settings
     Conversion::Kind kind;

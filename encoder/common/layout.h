@@ -47,6 +47,9 @@ class Conversion {
 
   const std::vector<Code>& codes() const { return codes_; }
 
+  // A function's own, which the engine calls without asking the kind again.
+  const std::function<void(Cell&)>& function() const { return function_; }
+
   void operator()(Cell& cell) const;
 
  private:

@@ -16,6 +16,7 @@ int32_t Cell::Number(std::string_view digits, int scale) {
 }
 
 void Cell::StoreNumber(std::string_view digits, int scale, Bytes place) {
+  ProgramRecord::CheckRoomFor(place);
   const std::string_view refusal = StoreDecimal(line.record, digits, DecimalsOf(scale), place);
   if (!refusal.empty()) Refuse(refusal);
 }

@@ -80,13 +80,13 @@ constexpr bool Fits(int64_t value, const Bytes& place) {
 
 // Stores the number in `digits` with that many more decimals, and says why if it is refused: one
 // with decimals that does not fit, or one outside 32 bits. A whole one keeps its low bytes. Every
-// number of a program is stored through here.
+// number of a program is stored through here, in a place that is known to lie within the record.
 inline std::string_view StoreDecimal(ProgramRecord& record, std::string_view digits, int decimals,
                                      const Bytes& place) {
   const int64_t scaled = ScaleDecimal(digits, decimals);
   const bool has_32_bits = IsInt32(scaled);
   const int32_t value = has_32_bits ? static_cast<int32_t>(scaled) : 0;
-  record.Store(place, value);
+  record.StoreWithin(place, value);
   if (!has_32_bits) return "is too large";
   if (decimals > 0 && !Fits(value, place)) return "is too large for its field";
   return {};

@@ -67,8 +67,20 @@ class ProgramRecord {
   // Stores as many of the value's low bytes as there is room for. Places and bits are passed by
   // reference: on Windows a copy goes through memory, and is read back before its stores are done.
   void Store(const Bytes& place, int32_t value) {
-    if (place.count == 0) return;
+    CheckRoomFor(place);
+    StoreWithin(place, value);
+  }
+
+  // Refuses a place or a bit beyond the room.
+  static void CheckRoomFor(const Bytes& place) {
     if (place.end() > kMaxSize) throw std::out_of_range("a value beyond the record");
+  }
+  static void CheckRoomFor(const Bit& bit) { Checked(bit.byte); }
+
+  // The same for a place that is known to lie within the room, as those of a readied encoder's
+  // rows are: checking every value of a program costs more than storing it.
+  void StoreWithin(const Bytes& place, int32_t value) {
+    if (place.count == 0) return;
     // Most values fill one, two or four bytes, which are stored at once. This machine's byte order
     // is little-endian.
     static_assert(std::endian::native == std::endian::little);
@@ -87,8 +99,20 @@ class ProgramRecord {
       StoreByBytes(place, value);
     }
   }
-  void Set(const Bit& bit) { bytes_[Checked(IndexOf(bit))] |= static_cast<char>(bit.mask); }
-  void Clear(const Bit& bit) { bytes_[Checked(IndexOf(bit))] &= static_cast<char>(~bit.mask); }
+  void Set(const Bit& bit) { bytes_[Checked(IndexOf(bit, order_))] |= static_cast<char>(bit.mask); }
+  void Clear(const Bit& bit) {
+    bytes_[Checked(IndexOf(bit, order_))] &= static_cast<char>(~bit.mask);
+  }
+
+  // Where a bit's byte lies in a record of that byte order.
+  static size_t IndexOf(const Bit& bit, ByteOrder order) {
+    const bool swaps = order == ByteOrder::kBigEndian && (bit.byte == 4 || bit.byte == 5);
+    return swaps ? bit.byte ^ 1 : bit.byte;
+  }
+
+  // Sets bits of the byte at that index, which is known to lie within the room, as the bits of a
+  // readied encoder's rows are.
+  void SetWithin(size_t index, uint8_t mask) { bytes_[index] |= static_cast<char>(mask); }
 
  private:
   void StoreByBytes(const Bytes& place, int32_t value);
@@ -96,11 +120,6 @@ class ProgramRecord {
   static size_t Checked(size_t index) {
     if (index >= kMaxSize) throw std::out_of_range("a byte beyond the record");
     return index;
-  }
-
-  size_t IndexOf(const Bit& bit) const {
-    const bool swaps = order_ == ByteOrder::kBigEndian && (bit.byte == 4 || bit.byte == 5);
-    return swaps ? bit.byte ^ 1 : bit.byte;
   }
 
   std::array<char, (kMaxSize + 15) / 16 * 16> bytes_{};  // whole sixteens, for Reset

@@ -37,6 +37,12 @@ TEST(Decimal, ScalesExactlyAndCutsTowardZero) {
       {"2", 9, 2000000000},
       {"1", 10, std::nullopt},
       {"0", 12, 0},
+      {"123456789", 1, 1234567890},
+      {"0.123456789", 9, 123456789},
+      {"999999999", 9, std::nullopt},
+      {"000000000012.5", 3, 12500},
+      {"-0.0000000015", 10, -15},
+      {"18446744073709551617", 0, std::nullopt},
   };
   for (const auto& c : kCases) {
     const int64_t scaled = ScaleDecimal(c.text, c.decimals);

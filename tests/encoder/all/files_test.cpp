@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <stdexcept>
 
 #include "tests/encoder/all/encoders.h"
 #include "tests/encoder/support/records.h"
@@ -190,6 +191,24 @@ TEST_P(EveryEncoder, WritesTheKnownFileOfAProgramOfEveryLine) {
   ASSERT_FALSE(failure) << failure->reason;
   EXPECT_EQ(file.size(), known->size);
   EXPECT_EQ(Digest(file), known->digest);
+}
+
+// A readied encoder stores its rows' values without checking their places on every line, so a row
+// beyond the room of a record is refused when it is readied.
+TEST(ReadiedEncoder, RefusesARowBeyondTheRoomOfARecord) {
+  const auto with_row = [](encoder::Bytes bytes, encoder::Bit bit) {
+    const encoder::Field row("A", {0, 5}, encoder::Conversion::Number(1, false), bytes, bit);
+    return encoder::Encoder{.format = {.extension = "TST", .record_size = 8},
+                            .head_code = "0100",
+                            .lines = {{"0100", encoder::Layout{row}}}};
+  };
+  const encoder::Settings settings;
+  const encoder::Encoder last_room = with_row({96, 4}, {99, 1});
+  EXPECT_NO_THROW((encoder::PreparedEncoder{last_room, settings}));
+  const encoder::Encoder value_beyond = with_row({97, 4}, {4, 1});
+  EXPECT_THROW((encoder::PreparedEncoder{value_beyond, settings}), std::out_of_range);
+  const encoder::Encoder bit_beyond = with_row({0, 4}, {100, 1});
+  EXPECT_THROW((encoder::PreparedEncoder{bit_beyond, settings}), std::out_of_range);
 }
 
 }  // namespace
