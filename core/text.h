@@ -25,7 +25,11 @@ constexpr std::string_view Right(std::string_view text, size_t count) {
 }
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+// Most characters that are asked lie above the blank, which one comparison tells.
+constexpr bool IsSpace(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return code <= ' ' && (code == ' ' || (code >= '\t' && code <= '\r'));
+}
 
 constexpr std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
