@@ -88,7 +88,10 @@ inline std::string_view StoreDecimal(ProgramRecord& record, std::string_view dig
   const int32_t value = has_32_bits ? static_cast<int32_t>(scaled) : 0;
   record.StoreWithin(place, value);
   if (!has_32_bits) return "is too large";
-  if (decimals > 0 && !Fits(value, place)) return "is too large for its field";
+  // A value of 32 bits fits any place of four bytes or more.
+  if (decimals > 0 && place.count < sizeof value && !Fits(value, place)) {
+    return "is too large for its field";
+  }
   return {};
 }
 
