@@ -1,7 +1,6 @@
 #include "core/decimal.h"
 
 #include <algorithm>
-#include <iterator>
 #include <limits>
 
 #include "core/text.h"

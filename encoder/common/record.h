@@ -77,8 +77,9 @@ class ProgramRecord {
   }
   static void CheckRoomFor(const Bit& bit) { Checked(bit.byte); }
 
-  // The same for a place that is known to lie within the room, as those of a readied encoder's
-  // rows are: checking every value of a program costs more than storing it.
+  // Stores as Store does, without the check, for a place that is known to lie within the room, as
+  // those of a readied encoder's rows are: checking every value of a program costs more than
+  // storing it.
   void StoreWithin(const Bytes& place, int32_t value) {
     if (place.count == 0) return;
     // Most values fill one, two or four bytes, which are stored at once. This machine's byte order
@@ -110,8 +111,8 @@ class ProgramRecord {
     return swaps ? bit.byte ^ 1 : bit.byte;
   }
 
-  // Sets bits of the byte at that index, which is known to lie within the room, as the bits of a
-  // readied encoder's rows are.
+  // Sets bits of the byte at that index of the stored record, which IndexOf gives for a table's bit
+  // and which is known to lie within the room, as those of a readied encoder's rows are.
   void SetWithin(size_t index, uint8_t mask) { bytes_[index] |= static_cast<char>(mask); }
 
  private:

@@ -194,7 +194,8 @@ TEST_P(EveryEncoder, WritesTheKnownFileOfAProgramOfEveryLine) {
 }
 
 // A readied encoder stores its rows' values without checking their places on every line, so a row
-// beyond the room of a record is refused when it is readied.
+// beyond the room of a record is refused when it is readied. The room is that of the largest record
+// of any control, whatever this encoder's record size; rows beyond the size are a fault of a table.
 TEST(ReadiedEncoder, RefusesARowBeyondTheRoomOfARecord) {
   const auto with_row = [](encoder::Bytes bytes, encoder::Bit bit) {
     const encoder::Field row("A", {0, 5}, encoder::Conversion::Number(1, false), bytes, bit);
